@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Clip.h"
+
+#include <memory>
+
+class ManifestUtil_IOS;
+
+// The base of the app's root clip: fits the stage, starts the services, shows the splash and reacts
+// to the app going to the background and coming back.
+class Root : public engine::Clip {
+public:
+    static constexpr double NEVER_DEACTIVATED = 2147483647;
+
+    Root(const engine::Symbol& symbol, engine::SymbolLibrary* library);
+    ~Root() override;
+
+    std::shared_ptr<engine::DisplayObject> splash;
+    double m_lastDeactiveTime = NEVER_DEACTIVATED;
+    std::unique_ptr<ManifestUtil_IOS> manifest;
+
+    virtual void initialize();
+    virtual void onDeactivate();
+    virtual void onActivate();
+    virtual void removeSplash();
+
+protected:
+    // The base's start-up; the derived class calls it once its own settings are in the registry.
+    void construct();
+
+private:
+    void readIosFacts();
+    void showSplash();
+};

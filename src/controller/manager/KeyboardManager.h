@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/KeyEvent.h"
+
+// Listens to the device keys from the splash on. The back key never closes the app.
+class KeyboardManager {
+public:
+    static KeyboardManager& getInstance();
+    void initialize();
+
+private:
+    KeyboardManager() = default;
+    void onKeyDown(engine::KeyEvent& event);
+    bool subscribed_ = false;
+};

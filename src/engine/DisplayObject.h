@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/PointerEvent.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Container;
+class Painter;
+
+// A node of the display list. Objects are shared: the display list and the game may both hold one,
+// and an object taken off the list lives on while someone still refers to it.
+class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
+public:
+    using Listener = std::function<void(PointerEvent&)>;
+
+    DisplayObject() = default;
+    DisplayObject(const DisplayObject&) = delete;
+    DisplayObject& operator=(const DisplayObject&) = delete;
+    virtual ~DisplayObject() = default;
+
+    std::string name;
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+    double rotation = 0; // degrees, clockwise
+    double alpha = 1;
+    bool visible = true;
+    bool useHandCursor = false;
+    std::optional<HitShape> hitShape;
+
+    Container* parent() const { return parent_; }
+    Matrix localMatrix() const { return Matrix::of(x, y, scaleX, scaleY, rotation); }
+    Matrix stageMatrix() const;
+    // The hit shape's bounding box on the stage, or nothing without a hit shape.
+    std::optional<Rect> stageBounds() const;
+    // Visible here and in every ancestor, and attached to a stage.
+    bool isShown() const;
+
+    int addListener(PointerType type, Listener listener);
+    void removeListener(int id);
+    bool hasListener(PointerType type) const;
+    bool hasAnyListener() const { return !listeners_.empty(); }
+    void notify(PointerEvent& event);
+
+    // The deepest visible object under a point given in the parent's coordinates.
+    virtual DisplayObject* hitTest(Point inParent);
+    void render(Painter& painter) const;
+    // Mixes everything that decides this object's picture into a running hash (the redraw test).
+    virtual void hashInto(std::size_t& hash) const;
+
+protected:
+    virtual void drawSelf(Painter&) const {}
+    virtual void renderChildren(Painter&) const {}
+
+private:
+    friend class Container;
+    struct Entry {
+        int id;
+        PointerType type;
+        Listener listener;
+    };
+    Container* parent_ = nullptr;
+    std::vector<Entry> listeners_;
+    int nextListenerId_ = 1;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/StoreBackend.h"
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace engine {
+
+// A named key-value store of JSON values. Changes stay in memory until flush writes them through.
+class LocalStore {
+public:
+    LocalStore(std::string name, StoreBackend& backend);
+
+    const std::string& name() const { return name_; }
+    bool has(const std::string& key) const;
+    // The value under key, or null when absent.
+    nlohmann::json get(const std::string& key) const;
+    void set(const std::string& key, nlohmann::json value);
+    void remove(const std::string& key);
+    void clear();
+    const nlohmann::json& data() const { return data_; }
+    // Writes the store; false when the backend could not write it.
+    bool flush();
+
+private:
+    std::string name_;
+    StoreBackend& backend_;
+    nlohmann::json data_;
+};
+
+// Opens stores by name; the same name gives the same store for the whole run.
+class LocalStores {
+public:
+    explicit LocalStores(StoreBackend& backend) : backend_(backend) {}
+    LocalStore& open(const std::string& name);
+
+private:
+    StoreBackend& backend_;
+    std::map<std::string, std::unique_ptr<LocalStore>> stores_;
+};
+
+} // namespace engine

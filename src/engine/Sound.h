@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/SoundSystem.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+// A library sound made once and played as often as needed.
+class Sound {
+public:
+    Sound(std::string name, SoundSystem& system) : name_(std::move(name)), system_(&system) {}
+
+    const std::string& name() const { return name_; }
+    std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0) const {
+        return system_->play(name_, startMs, loops);
+    }
+
+private:
+    std::string name_;
+    SoundSystem* system_;
+};
+
+} // namespace engine

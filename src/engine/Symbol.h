@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Clip;
+class Painter;
+
+// A child instance that a symbol places on a span of its frames.
+struct Placement {
+    std::string instanceName;
+    std::string symbol;
+    int firstFrame = 1;
+    int lastFrame = 1;
+    double x = 0, y = 0;
+    double scaleX = 1, scaleY = 1;
+    double rotation = 0;
+
+    bool holds(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
+};
+
+// The recipe of a clip: its timeline, child placements, hit shape and drawing.
+struct Symbol {
+    using Script = std::function<void(Clip&)>;
+    using Draw = std::function<void(Painter&, const Clip&)>;
+
+    std::string name;
+    int totalFrames = 1;
+    std::map<std::string, int> labels;
+    std::map<int, Script> scripts;
+    std::vector<Placement> placements;
+    std::optional<HitShape> hitShape;
+    Draw draw;
+};
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// What the app asks of the operating system around it.
+class SystemServices {
+public:
+    using DialogAnswer = std::function<void(int buttonIndex)>;
+
+    virtual ~SystemServices() = default;
+    // Hands a link to the system (browser or the app for its scheme); never through a shell.
+    virtual void openUrl(const std::string& url, const std::string& window) = 0;
+    virtual void setKeepAwake(bool keepAwake) = 0;
+    virtual void exit() = 0;
+    // A native alert; the answer arrives later, between ticks.
+    virtual void showAlert(const std::string& title, const std::string& message,
+                           const std::vector<std::string>& buttons, DialogAnswer answer) = 0;
+    virtual bool alertSupported() const = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+class qLOMVIL;
+
+// The controller's fields by their names, for the automation interface and the tests.
+class ControllerFields {
+public:
+    // The value as JSON (a number that is not a number reads as null); nothing for an unknown name.
+    static std::optional<nlohmann::json> read(const qLOMVIL& controller, const std::string& name);
+    static std::vector<std::string> names();
+};

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "app/Root.h"
+#include "engine/Sound.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+namespace engine {
+class LocalStore;
+class SoundChannel;
+} // namespace engine
+class MyStatistics;
+
+// The game controller: the app's root clip and the single owner of game state, stepped once per
+// tick by gameLoop.
+class qLOMVIL : public Root {
+public:
+    static constexpr int STATE_INIT_INTRO = 40;
+    static constexpr int STATE_INTRO = 50;
+    static constexpr int STATE_INIT_MENU = 60;
+    static constexpr int STATE_MENU = 70;
+    static constexpr int STATE_INIT_GAME = 110;
+    static constexpr int STATE_INIT_LEVEL = 120;
+    static constexpr int STATE_LEVEL_LOOP = 130;
+    static constexpr int STATE_LEVEL_UP = 140;
+    static constexpr int STATE_LEVEL_UP_WAIT = 145;
+    static constexpr int STATE_LEVEL_UP_LOOP = 150;
+    static constexpr int STATE_EINDLEVEL_UP_LOOP = 160;
+
+    struct VolumeTransform {
+        double volume = 1;
+    };
+
+    qLOMVIL(const engine::Symbol& symbol, engine::SymbolLibrary* library);
+    ~qLOMVIL() override;
+
+    // Shell fields.
+    int gameState = 0;
+    int lvl = 1;
+    static int winTimes;
+    bool flipon = false;
+    int flipteller = 0;
+    std::shared_ptr<engine::Clip> mymenuscherm;
+    std::shared_ptr<engine::Clip> spelscherm;
+    int tellevelup = 0;
+    engine::LocalStore* escapeshared = nullptr;
+    int savedlevel = 1;
+    bool contbut = false;
+    int startlevel = 1;
+    int digitlevelnbr = 1;
+    std::optional<engine::Sound> introSong;
+    std::shared_ptr<engine::SoundChannel> myChannel;
+    VolumeTransform myTransform;
+    bool introSongPlaying = false;
+    double fademuziek = 1;
+
+    // Level scratch fields; each level resets the ones it uses in its set-up.
+    int telklik = 0;
+    bool on_e = false, on_s = false, on_c = false, on_a = false, on_p = false, on_e2 = false;
+    bool conf_e = false, conf_s = false, conf_c = false, conf_a = false, conf_p = false, conf_e2 = false;
+    std::string codestring;
+    int kl_e = 0, kl_s = 0, kl_c = 0, kl_a = 0, kl_p = 0, kl_e2 = 0;
+    int randomint = 0;
+    bool lampon = false;
+    int tellamp = 0;
+    int teller = 0;
+    int blad1pos = 0, blad2pos = 0, blad3pos = 0, blad4pos = 0;
+    int btel = 0;
+    bool level8done = false, level9done = false, level18done = false, level21done = false, level28done = false;
+    // Not a number until level 9 has seen the pointer, so its first tick counts as a move.
+    double oldx = std::numeric_limits<double>::quiet_NaN();
+    double oldy = 1000;
+    double currentx = std::numeric_limits<double>::quiet_NaN();
+    double currenty = 0;
+    int dig1 = 0, dig2 = 0, dig3 = 0, dig4 = 0, dig5 = 0, dig6 = 0;
+    int laatste = 0;
+    bool mousedown = false;
+    double minx = std::numeric_limits<double>::quiet_NaN(), miny = std::numeric_limits<double>::quiet_NaN();
+    double maxx = 0, maxy = 0;
+    // Segment p of display l is lit: lp[l - 1][p - 1] is the field "l<l>p<p>".
+    std::array<std::array<bool, 7>, 6> lp{};
+    int tele = 0, tels = 0, telc = 0, tela = 0, telp = 0, tele2 = 0;
+
+    // Sounds, made once.
+    engine::Sound sound_klik, sound_klikklak, sound_bird, sound_deur, sound_ok, sound_paper, sound_knock;
+    engine::Sound sound_can1, sound_can2, sound_can3, sound_can4;
+
+    void initialize() override;
+    void onDeactivate() override;
+    void onActivate() override;
+    void removeSplash() override;
+
+    void gameLoop();
+    void initMenu();
+    void flipEscape();
+
+    // A field by its name, as JSON (a number that is not a number reads as null); nothing if unknown.
+    std::optional<nlohmann::json> field(const std::string& fieldName) const;
+
+private:
+    void writeRegistrySettings();
+    void makeStatistics();
+    void writeAppIdentity();
+    void chooseRenderQuality();
+    void installFrameScripts();
+    int tickListener_ = 0;
+    std::unique_ptr<MyStatistics> statistics_;
+};

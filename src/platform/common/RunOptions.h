@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// The command line shared by the window and the headless run.
+struct RunOptions {
+    bool headless = false;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> dataDir;
+    std::string device = "desktop";
+    std::optional<std::string> language;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> settings;
+    std::optional<std::string> manifestUrl;
+    bool help = false;
+
+    // Parses argv without the program name; an error message on a bad option.
+    static RunOptions parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+    // The user's data folder for the game: $XDG_DATA_HOME/tessamor or ~/.local/share/tessamor.
+    static std::filesystem::path defaultDataDir();
+};
+
+} // namespace platform

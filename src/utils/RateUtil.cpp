@@ -1,0 +1,7 @@
+#include "utils/RateUtil.h"
+
+#include "utils/Log.h"
+
+void RateUtil::init() { Log::traced("RateUtil", "init"); }
+
+void RateUtil::onAppActivate() { Log::traced("RateUtil", "onAppActivate"); }
