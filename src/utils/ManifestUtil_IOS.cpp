@@ -13,5 +13,5 @@ void ManifestUtil_IOS::initialize(const std::string&) {
 
 void ManifestUtil_IOS::tryPromotion(bool force) {
     Log::traced("tryPromotion", force);
-    engine::Platform::current().activity.record("promotion", {"tryPromotion"});
+    engine::Platform::current().activity.record("service", {"ManifestUtil_IOS", "tryPromotion"});
 }

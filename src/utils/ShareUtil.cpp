@@ -6,7 +6,7 @@
 namespace {
 void report(const char* operation) {
     Log::traced("ShareUtil", operation);
-    engine::Platform::current().activity.record("share", {operation});
+    engine::Platform::current().activity.record("service", {"ShareUtil", operation});
 }
 } // namespace
 

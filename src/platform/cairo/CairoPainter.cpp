@@ -1,0 +1,299 @@
+#include "platform/cairo/CairoPainter.h"
+
+#include "engine/Stage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+bool usable(const engine::Font& font) {
+    return std::isfinite(font.size) && font.size > 0;
+}
+
+double alignShift(const PangoRectangle& logical, engine::TextAlign align) {
+    const double left = pango_units_to_double(logical.x);
+    const double width = pango_units_to_double(logical.width);
+    switch (align) {
+    case engine::TextAlign::Left:
+        return left;
+    case engine::TextAlign::Center:
+        return left + width / 2;
+    case engine::TextAlign::Right:
+        return left + width;
+    }
+    return left;
+}
+
+double baselineShift(PangoLayout* layout, const PangoRectangle& logical, engine::TextBaseline baseline) {
+    const double top = pango_units_to_double(logical.y);
+    const double height = pango_units_to_double(logical.height);
+    switch (baseline) {
+    case engine::TextBaseline::Top:
+        return top;
+    case engine::TextBaseline::Middle:
+        return top + height / 2;
+    case engine::TextBaseline::Alphabetic:
+        return pango_units_to_double(pango_layout_get_baseline(layout));
+    case engine::TextBaseline::Bottom:
+        return top + height;
+    }
+    return top;
+}
+
+bool allFinite(std::initializer_list<double> values) {
+    return std::all_of(values.begin(), values.end(), [](double value) { return std::isfinite(value); });
+}
+
+bool finite(const engine::Color& c) {
+    return allFinite({c.r, c.g, c.b, c.a});
+}
+
+// Canvas paints nothing with a gradient that has no extent or a value that is not finite.
+bool paintsSomething(const engine::Paint& paint) {
+    if (paint.kind == engine::Paint::Kind::Solid) {
+        return finite(paint.color);
+    }
+    const bool finiteGeometry = allFinite({paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1});
+    const bool finiteStops =
+        std::all_of(paint.stops.begin(), paint.stops.end(), [](const engine::ColorStop& stop) {
+            return std::isfinite(stop.offset) && finite(stop.color);
+        });
+    const bool samePoints = paint.x0 == paint.x1 && paint.y0 == paint.y1;
+    const bool degenerate =
+        paint.kind == engine::Paint::Kind::Linear ? samePoints : samePoints && paint.r0 == paint.r1;
+    return finiteGeometry && finiteStops && !degenerate;
+}
+
+// Makes both checks cairo makes: a scale-only matrix inverts even when its determinant underflows.
+bool invertible(const cairo_matrix_t& matrix) {
+    const double determinant = matrix.xx * matrix.yy - matrix.yx * matrix.xy;
+    cairo_matrix_t inverse = matrix;
+    return std::isfinite(determinant) && determinant != 0 &&
+           cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
+}
+
+PangoRectangle logicalExtents(PangoLayout* layout) {
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    return logical;
+}
+
+} // namespace
+
+CairoPainter::CairoPainter(cairo_t* cr, int width, int height) : cr_(cr) {
+    cairo_identity_matrix(cr_);
+    scale(width / engine::Stage::WIDTH, height / engine::Stage::HEIGHT);
+}
+
+void CairoPainter::save() {
+    cairo_save(cr_);
+    states_.push_back(state());
+}
+
+void CairoPainter::restore() {
+    if (states_.size() > 1) {
+        states_.pop_back();
+        cairo_restore(cr_);
+    }
+}
+
+void CairoPainter::translate(double x, double y) {
+    if (acts({x, y})) {
+        cairo_matrix_t step;
+        cairo_matrix_init_translate(&step, x, y);
+        transformBy(step);
+    }
+}
+
+void CairoPainter::scale(double sx, double sy) {
+    if (acts({sx, sy})) {
+        cairo_matrix_t step;
+        cairo_matrix_init_scale(&step, sx, sy);
+        transformBy(step);
+    }
+}
+
+void CairoPainter::rotate(double radians) {
+    if (acts({radians})) {
+        cairo_matrix_t step;
+        cairo_matrix_init_rotate(&step, radians);
+        transformBy(step);
+    }
+}
+
+void CairoPainter::multiplyAlpha(double alpha) {
+    if (std::isfinite(alpha)) {
+        state().alpha *= std::clamp(alpha, 0.0, 1.0);
+    }
+}
+
+void CairoPainter::beginPath() {
+    cairo_new_path(cr_);
+}
+
+void CairoPainter::moveTo(double x, double y) {
+    if (acts({x, y})) {
+        cairo_move_to(cr_, x, y);
+    }
+}
+
+void CairoPainter::lineTo(double x, double y) {
+    if (acts({x, y})) {
+        cairo_line_to(cr_, x, y);
+    }
+}
+
+void CairoPainter::quadraticCurveTo(double cx, double cy, double x, double y) {
+    if (!acts({cx, cy, x, y})) {
+        return;
+    }
+    if (!cairo_has_current_point(cr_)) {
+        cairo_move_to(cr_, cx, cy);
+    }
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr_, &x0, &y0);
+    // The cubic with control points two thirds of the way to the quadratic's one is the same curve.
+    constexpr double k = 2.0 / 3.0;
+    cairo_curve_to(cr_, x0 + k * (cx - x0), y0 + k * (cy - y0), x + k * (cx - x), y + k * (cy - y), x, y);
+}
+
+void CairoPainter::bezierCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+    if (acts({c1x, c1y, c2x, c2y, x, y})) {
+        cairo_curve_to(cr_, c1x, c1y, c2x, c2y, x, y);
+    }
+}
+
+void CairoPainter::arc(double cx, double cy, double radius, double startAngle, double endAngle,
+                       bool counterClockwise) {
+    if (!acts({cx, cy, radius, startAngle, endAngle}) || radius < 0) {
+        return;
+    }
+    if (counterClockwise) {
+        cairo_arc_negative(cr_, cx, cy, radius, startAngle, endAngle);
+    } else {
+        cairo_arc(cr_, cx, cy, radius, startAngle, endAngle);
+    }
+}
+
+void CairoPainter::ellipse(double cx, double cy, double rx, double ry) {
+    if (!acts({cx, cy, rx, ry}) || rx <= 0 || ry <= 0) {
+        return;
+    }
+    cairo_matrix_t unitCircle;
+    cairo_get_matrix(cr_, &unitCircle);
+    cairo_matrix_translate(&unitCircle, cx, cy);
+    cairo_matrix_scale(&unitCircle, rx, ry);
+    if (invertible(unitCircle)) {
+        cairo_save(cr_);
+        cairo_set_matrix(cr_, &unitCircle);
+        cairo_arc(cr_, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(cr_);
+    }
+}
+
+void CairoPainter::rect(double x, double y, double w, double h) {
+    if (acts({x, y, w, h})) {
+        cairo_rectangle(cr_, x, y, w, h);
+    }
+}
+
+void CairoPainter::closePath() {
+    cairo_close_path(cr_);
+}
+
+void CairoPainter::fill(const engine::Paint& paint) {
+    if (acts({}) && paintsSomething(paint)) {
+        useSource(paint);
+        cairo_fill_preserve(cr_);
+    }
+}
+
+void CairoPainter::stroke(const engine::Paint& paint, double lineWidth) {
+    if (acts({lineWidth}) && lineWidth > 0 && paintsSomething(paint)) {
+        useSource(paint);
+        cairo_set_line_width(cr_, lineWidth);
+        cairo_stroke_preserve(cr_);
+    }
+}
+
+void CairoPainter::clip() {
+    if (acts({})) {
+        cairo_clip_preserve(cr_);
+    }
+}
+
+void CairoPainter::fillText(const std::string& text, double x, double y, const engine::Font& font,
+                            const engine::Paint& paint, engine::TextAlign align,
+                            engine::TextBaseline baseline) {
+    if (!acts({x, y}) || !usable(font) || !paintsSomething(paint)) {
+        return;
+    }
+    PangoLayout* layout = texts_.layout(text, font);
+    const PangoRectangle logical = logicalExtents(layout);
+    useSource(paint);
+    showLayoutAt(layout, x - alignShift(logical, align), y - baselineShift(layout, logical, baseline));
+}
+
+double CairoPainter::measureText(const std::string& text, const engine::Font& font) {
+    if (!usable(font)) {
+        return 0;
+    }
+    return pango_units_to_double(logicalExtents(texts_.layout(text, font)).width);
+}
+
+bool CairoPainter::acts(std::initializer_list<double> arguments) const {
+    return !states_.back().collapsed && allFinite(arguments);
+}
+
+// Cairo refuses a transform it cannot invert and then stops drawing for good; canvas just draws
+// nothing, so this collapses the state until the matching restore instead.
+void CairoPainter::transformBy(const cairo_matrix_t& step) {
+    cairo_matrix_t combined;
+    cairo_get_matrix(cr_, &combined);
+    cairo_matrix_multiply(&combined, &step, &combined);
+    if (!invertible(combined)) {
+        state().collapsed = true;
+        return;
+    }
+    cairo_set_matrix(cr_, &combined);
+}
+
+void CairoPainter::useSource(const engine::Paint& paint) {
+    const double alpha = state().alpha;
+    if (paint.kind == engine::Paint::Kind::Solid) {
+        const engine::Color& c = paint.color;
+        cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a * alpha);
+        return;
+    }
+    cairo_pattern_t* gradient = createGradient(paint);
+    for (const engine::ColorStop& stop : paint.stops) {
+        const engine::Color& c = stop.color;
+        cairo_pattern_add_color_stop_rgba(gradient, stop.offset, c.r, c.g, c.b, c.a * alpha);
+    }
+    cairo_set_source(cr_, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
+cairo_pattern_t* CairoPainter::createGradient(const engine::Paint& paint) const {
+    if (paint.kind == engine::Paint::Kind::Radial) {
+        return cairo_pattern_create_radial(paint.x0, paint.y0, paint.r0, paint.x1, paint.y1, paint.r1);
+    }
+    return cairo_pattern_create_linear(paint.x0, paint.y0, paint.x1, paint.y1);
+}
+
+// Pango draws at the current point, which lives in the path; canvas text leaves the path alone.
+void CairoPainter::showLayoutAt(PangoLayout* layout, double left, double top) {
+    cairo_path_t* path = cairo_copy_path(cr_);
+    cairo_new_path(cr_);
+    cairo_move_to(cr_, left, top);
+    pango_cairo_show_layout(cr_, layout);
+    cairo_new_path(cr_);
+    cairo_append_path(cr_, path);
+    cairo_path_destroy(path);
+}
+
+} // namespace platform

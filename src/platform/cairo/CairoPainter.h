@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/Painter.h"
+#include "platform/cairo/TextLayoutCache.h"
+
+#include <cairo.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace platform {
+
+// Draws the stage through a cairo context it does not own, stretched onto width x height pixels,
+// each axis on its own. Follows canvas rules where cairo differs: the path survives fill, stroke,
+// clip and text; global alpha lives in save/restore; an unmatched restore, a non-finite argument
+// and a collapsing transform are harmless (the last draws nothing until restore).
+class CairoPainter : public engine::Painter {
+public:
+    CairoPainter(cairo_t* cr, int width, int height);
+
+    void save() override;
+    void restore() override;
+    void translate(double x, double y) override;
+    void scale(double sx, double sy) override;
+    void rotate(double radians) override;
+    void multiplyAlpha(double alpha) override;
+
+    void beginPath() override;
+    void moveTo(double x, double y) override;
+    void lineTo(double x, double y) override;
+    void quadraticCurveTo(double cx, double cy, double x, double y) override;
+    void bezierCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override;
+    void arc(double cx, double cy, double radius, double startAngle, double endAngle,
+             bool counterClockwise = false) override;
+    void ellipse(double cx, double cy, double rx, double ry) override;
+    void rect(double x, double y, double w, double h) override;
+    void closePath() override;
+
+    void fill(const engine::Paint& paint) override;
+    void stroke(const engine::Paint& paint, double lineWidth) override;
+    void clip() override;
+
+    void fillText(const std::string& text, double x, double y, const engine::Font& font,
+                  const engine::Paint& paint, engine::TextAlign align = engine::TextAlign::Left,
+                  engine::TextBaseline baseline = engine::TextBaseline::Alphabetic) override;
+    double measureText(const std::string& text, const engine::Font& font) override;
+
+private:
+    struct State {
+        double alpha = 1;
+        bool collapsed = false;
+    };
+
+    State& state() { return states_.back(); }
+    // Whether a call with these arguments can change anything.
+    bool acts(std::initializer_list<double> arguments) const;
+    void transformBy(const cairo_matrix_t& step);
+    void useSource(const engine::Paint& paint);
+    cairo_pattern_t* createGradient(const engine::Paint& paint) const;
+    void showLayoutAt(PangoLayout* layout, double left, double top);
+
+    cairo_t* cr_;
+    std::vector<State> states_{State{}};
+    TextLayoutCache texts_;
+};
+
+} // namespace platform

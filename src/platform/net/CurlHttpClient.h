@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/HttpClient.h"
+#include "engine/MainQueue.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+
+// HTTP(S) GET over libcurl on one worker thread. Outcomes are posted to the main queue, which must
+// outlive the client. Destroying the client aborts the transfer in progress and drops requests whose
+// outcome was not posted yet; no thread is left running.
+class CurlHttpClient : public engine::HttpClient {
+public:
+    explicit CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes = 4 * 1024 * 1024);
+    ~CurlHttpClient() override;
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    void get(const std::string& url, Handlers handlers) override;
+    int pending() const override { return *pending_; }
+
+private:
+    struct Request {
+        std::string url;
+        Handlers handlers;
+    };
+    enum class Outcome { Complete, IoError, SecurityError };
+    struct Result {
+        Outcome outcome;
+        std::string text;
+    };
+
+    void run();
+    bool nextRequest(Request& request);
+    Result fetch(const std::string& url) const;
+    static const std::function<void(const std::string&)>& handlerFor(const Handlers& handlers,
+                                                                     Outcome outcome);
+    void deliver(Request request, Result result);
+
+    engine::MainQueue& queue_;
+    const std::size_t maxBodyBytes_;
+    // Shared with posted work, which may run after the client is gone.
+    std::shared_ptr<std::atomic<int>> pending_ = std::make_shared<std::atomic<int>>(0);
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Request> requests_;
+    std::atomic<bool> stopping_ = false;
+    std::thread worker_;
+};
+
+} // namespace platform

@@ -1,0 +1,124 @@
+#include "support/HeadlessProcess.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+std::size_t countOf(const std::vector<std::string>& lines, const std::string& line) {
+    return static_cast<std::size_t>(std::count(lines.begin(), lines.end(), line));
+}
+
+TEST(HeadlessRun, SplashThenMenuAtFiveSeconds) {
+    HeadlessProcess game;
+    const auto out = game.run({"wait 4999", "get gameState", "wait 2", "tick", "get gameState", "get lvl"});
+    EXPECT_EQ(game.exitCode(), 0);
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("gameState=0", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 4), ElementsAre("gameState=70", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 5), ElementsAre("lvl=1", "ok"));
+}
+
+TEST(HeadlessRun, LongAbsenceAsksForOneInterstitial) {
+    HeadlessProcess game;
+    const auto out = game.run({"events", "deactivate", "wait 120000", "activate", "events", "activate", "events"});
+    const auto startEvents = HeadlessProcess::answerOf(out, 0);
+    EXPECT_EQ(countOf(startEvents, "ad \"showInterstitialAd\""), 0u);
+    EXPECT_EQ(countOf(HeadlessProcess::answerOf(out, 4), "ad \"showInterstitialAd\""), 1u);
+    EXPECT_EQ(countOf(HeadlessProcess::answerOf(out, 6), "ad \"showInterstitialAd\""), 0u);
+}
+
+TEST(HeadlessRun, ShortAbsenceAsksForNone) {
+    HeadlessProcess game;
+    const auto out = game.run({"deactivate", "wait 119000", "activate", "events"});
+    EXPECT_EQ(countOf(HeadlessProcess::answerOf(out, 3), "ad \"showInterstitialAd\""), 0u);
+}
+
+TEST(HeadlessRun, StartOpensTheAnalyticsSessionOnce) {
+    HeadlessProcess game;
+    const auto out = game.run({"events"});
+    const auto events = HeadlessProcess::answerOf(out, 0);
+    EXPECT_EQ(countOf(events, "analytics \"startSession\""), 1u);
+    EXPECT_EQ(countOf(events, "analytics \"logEvent\" [\"Game started\",{\"height\":480,\"width\":600}]"), 1u);
+    for (const auto& line : events) {
+        EXPECT_THAT(line, Not(HasSubstr("TESSAMOR0DEVKEY"))) << "the analytics key must not leave the app";
+    }
+}
+
+TEST(HeadlessRun, AnswersAndErrors) {
+    HeadlessProcess game;
+    const auto out = game.run({"frobnicate", "get noSuchField", "dialog", "answer 0", "press spel.knop1", "wait x",
+                               "# a comment", "", "get oldx", "manifest interstitial_frequency", "quit", "get lvl"});
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("error: unknown command frobnicate"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("error: no field noSuchField"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 2), ElementsAre("null", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("error: no dialog is open"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 4), ElementsAre("error: no instance spel.knop1 on screen"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 5), ElementsAre("error: not a number: x"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 6), ElementsAre("oldx=null", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 7), ElementsAre("1", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 8), ElementsAre("ok"));
+    EXPECT_EQ(out.size(), 12u) << "nothing runs after quit";
+    for (const auto& line : out) {
+        EXPECT_THAT(line, Not(HasSubstr("Traced Log"))) << "debug output belongs on standard error";
+    }
+    EXPECT_THAT(game.errorOutput(), HasSubstr("Traced Log:\tonActivate "));
+}
+
+TEST(HeadlessRun, StoresPersistAcrossRuns) {
+    HeadlessProcess game;
+    game.run({"setstore escapeshared_rw_so savedlevel 20", "setstore escapeshared_rw_so note {\"a\": [1, 2]}"});
+    const auto out = game.run({"store escapeshared_rw_so savedlevel", "store escapeshared_rw_so note",
+                               "setstore escapeshared_rw_so savedlevel null", "store escapeshared_rw_so savedlevel",
+                               "store tessamor_nlp_so game_cur_hints", "setstore ../evil key 1"});
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("20", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("{\"a\":[1,2]}", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("null", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 4), ElementsAre("-999", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 5).front(), HasSubstr("error:"));
+    EXPECT_FALSE(std::filesystem::exists(game.dataDir() / "evil.json"));
+}
+
+TEST(HeadlessRun, BrokenStoreIsSetAsideAndTheGameStartsFresh) {
+    HeadlessProcess game;
+    std::filesystem::create_directories(game.dataDir() / "stores");
+    std::ofstream(game.dataDir() / "stores" / "tessamor_nlp_so.json") << "{\"isRated\": tr";
+    const auto out = game.run({"store tessamor_nlp_so isRated", "store tessamor_nlp_so hands", "wait 5100", "get gameState"});
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("false", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("1", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("gameState=70", "ok"));
+    EXPECT_TRUE(std::filesystem::exists(game.dataDir() / "stores" / "tessamor_nlp_so.json.broken-1"));
+}
+
+TEST(HeadlessRun, ScreenshotWritesAPng) {
+    HeadlessProcess game;
+    const auto splash = game.dataDir() / "splash.png";
+    const auto wide = game.dataDir() / "wide.png";
+    const auto out = game.run({"screenshot " + splash.string(), "screenshot " + wide.string() + " 1920 1080",
+                               "screenshot /nonexistent/dir/x.png"});
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 2).front(), HasSubstr("error:"));
+    for (const auto& file : {splash, wide}) {
+        std::ifstream png(file, std::ios::binary);
+        char signature[8] = {};
+        png.read(signature, 8);
+        EXPECT_EQ(std::string(signature + 1, 3), "PNG") << file;
+    }
+}
+
+TEST(HeadlessRun, BadOptionsFailClearly) {
+    HeadlessProcess game;
+    game.run({}, {"--device", "toaster"});
+    EXPECT_NE(game.exitCode(), 0);
+    EXPECT_THAT(game.errorOutput(), HasSubstr("unknown device toaster"));
+}
+
+} // namespace

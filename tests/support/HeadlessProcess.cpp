@@ -1,0 +1,84 @@
+#include "support/HeadlessProcess.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+std::string quote(const std::string& text) {
+    std::string quoted = "'";
+    for (char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+} // namespace
+
+HeadlessProcess::HeadlessProcess() {
+    char pattern[] = "/tmp/tessamor-e2e-XXXXXX";
+    dataDir_ = mkdtemp(pattern);
+}
+
+HeadlessProcess::~HeadlessProcess() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+}
+
+std::vector<std::string> HeadlessProcess::run(const std::vector<std::string>& commands,
+                                              const std::vector<std::string>& options) {
+    const auto script = dataDir_ / "script.txt";
+    const auto errors = dataDir_ / "stderr.txt";
+    {
+        std::ofstream out(script);
+        for (const auto& c : commands) {
+            out << c << "\n";
+        }
+    }
+    std::string command = quote(TESSAMOR_BINARY) + " --headless --script " + quote(script) + " --data-dir " +
+                          quote(dataDir_ / "stores");
+    for (const auto& o : options) {
+        command += " " + quote(o);
+    }
+    command += " 2>" + quote(errors);
+    std::vector<std::string> lines;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return lines;
+    }
+    std::string current;
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
+        if (c == '\n') {
+            lines.push_back(current);
+            current.clear();
+        } else {
+            current += static_cast<char>(c);
+        }
+    }
+    const int status = pclose(pipe);
+    exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errors);
+    std::stringstream buffer;
+    buffer << err.rdbuf();
+    stderr_ = buffer.str();
+    return lines;
+}
+
+std::vector<std::string> HeadlessProcess::answerOf(const std::vector<std::string>& output, std::size_t n) {
+    std::vector<std::string> answer;
+    std::size_t index = 0;
+    for (const auto& line : output) {
+        const bool end = line == "ok" || line.rfind("error:", 0) == 0;
+        if (index == n) {
+            answer.push_back(line);
+        }
+        if (end) {
+            if (index == n) {
+                return answer;
+            }
+            ++index;
+        }
+    }
+    return answer;
+}

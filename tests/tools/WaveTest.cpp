@@ -1,0 +1,144 @@
+#include "soundsynth/Wave.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using soundsynth::Wave;
+
+namespace {
+
+// A wave holding exactly these samples, at a rate unlike the default so nothing lines up by accident.
+Wave waveOf(std::vector<float> samples, int sampleRate = 8000) {
+    Wave wave(static_cast<double>(samples.size()) / sampleRate, sampleRate);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        wave[i] = samples[i];
+    }
+    return wave;
+}
+
+class WaveFile : public testing::Test {
+protected:
+    void SetUp() override {
+        path_ = std::filesystem::temp_directory_path() /
+                ("soundsynth-wave-" +
+                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    std::vector<unsigned char> bytesWritten(const Wave& wave) const {
+        wave.write(path_);
+        std::ifstream file(path_, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+
+    std::filesystem::path path_;
+};
+
+std::uint32_t readLittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
+    }
+    return value;
+}
+
+std::string tagAt(const std::vector<unsigned char>& bytes, std::size_t at) {
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(at),
+            bytes.begin() + static_cast<std::ptrdiff_t>(at + 4)};
+}
+
+TEST(WaveShape, CountsSamplesFromSecondsAtItsRate) {
+    const Wave wave(0.5, 22050);
+    EXPECT_EQ(wave.size(), 11025u);
+    EXPECT_DOUBLE_EQ(wave.seconds(), 0.5);
+    EXPECT_DOUBLE_EQ(wave.timeOf(2205), 0.1);
+    EXPECT_EQ(Wave(1.0).sampleRate(), 44100);
+}
+
+TEST(WaveMix, DropsWhatRunsPastTheEnd) {
+    Wave wave = waveOf({0, 0, 0, 0});
+    wave.mix(waveOf({1, 2, 3}), 2.0 / 8000, 2.0f);
+    EXPECT_EQ(wave.samples(), (std::vector<float>{0, 0, 2, 4}));
+}
+
+TEST(WaveMix, WrapsWhatRunsPastTheEndRoundToTheStart) {
+    Wave wave = waveOf({10, 10, 10, 10});
+    wave.mixWrapped(waveOf({1, 2, 3}), 2.0 / 8000);
+    EXPECT_EQ(wave.samples(), (std::vector<float>{13, 10, 11, 12}));
+}
+
+TEST(WaveMix, WrapsAroundMoreThanOnceForALongSound) {
+    Wave wave = waveOf({0, 0});
+    wave.mixWrapped(waveOf({1, 2, 3, 4, 5}), 0.0);
+    EXPECT_EQ(wave.samples(), (std::vector<float>{9, 6}));
+}
+
+TEST(WaveMix, RefusesADifferentSampleRate) {
+    Wave wave = waveOf({0, 0}, 8000);
+    EXPECT_THROW(wave.mix(waveOf({1}, 16000), 0.0), std::invalid_argument);
+}
+
+TEST(WaveLevel, NormaliseScalesTheLoudestSampleToTheTarget) {
+    Wave wave = waveOf({0.1f, -0.4f, 0.2f});
+    wave.normalise(0.5f);
+    EXPECT_FLOAT_EQ(wave.peak(), 0.5f);
+    EXPECT_FLOAT_EQ(wave[0], 0.125f);
+    EXPECT_FLOAT_EQ(wave[1], -0.5f);
+}
+
+TEST(WaveLevel, NormaliseLeavesSilenceSilent) {
+    Wave wave = waveOf({0, 0, 0});
+    wave.normalise(0.5f);
+    EXPECT_EQ(wave.samples(), (std::vector<float>{0, 0, 0}));
+}
+
+TEST(WaveLevel, FadeRampsBothEndsAndLeavesTheMiddle) {
+    Wave wave = waveOf(std::vector<float>(8, 1.0f));
+    wave.fade(2.0 / 8000, 3.0 / 8000);
+    EXPECT_FLOAT_EQ(wave[0], 0.0f);
+    EXPECT_FLOAT_EQ(wave[1], 0.5f);
+    EXPECT_FLOAT_EQ(wave[2], 1.0f);
+    EXPECT_FLOAT_EQ(wave[4], 1.0f);
+    EXPECT_FLOAT_EQ(wave[5], 0.75f);
+    EXPECT_FLOAT_EQ(wave[6], 0.25f);
+    EXPECT_FLOAT_EQ(wave[7], 0.0f);
+}
+
+TEST_F(WaveFile, WritesAPcmMonoHeaderAndClampedSamples) {
+    const Wave wave = waveOf({0.0f, 0.5f, -1.0f, 1.5f, -2.0f}, 44100);
+    const std::vector<unsigned char> bytes = bytesWritten(wave);
+    ASSERT_EQ(bytes.size(), 44u + 2 * 5);
+    EXPECT_EQ(tagAt(bytes, 0), "RIFF");
+    EXPECT_EQ(readLittleEndian(bytes, 4, 4), bytes.size() - 8);
+    EXPECT_EQ(tagAt(bytes, 8), "WAVE");
+    EXPECT_EQ(tagAt(bytes, 12), "fmt ");
+    EXPECT_EQ(readLittleEndian(bytes, 16, 4), 16u);
+    EXPECT_EQ(readLittleEndian(bytes, 20, 2), 1u);
+    EXPECT_EQ(readLittleEndian(bytes, 22, 2), 1u);
+    EXPECT_EQ(readLittleEndian(bytes, 24, 4), 44100u);
+    EXPECT_EQ(readLittleEndian(bytes, 28, 4), 88200u);
+    EXPECT_EQ(readLittleEndian(bytes, 32, 2), 2u);
+    EXPECT_EQ(readLittleEndian(bytes, 34, 2), 16u);
+    EXPECT_EQ(tagAt(bytes, 36), "data");
+    EXPECT_EQ(readLittleEndian(bytes, 40, 4), 10u);
+    const std::vector<std::int16_t> expected{0, 16384, -32767, 32767, -32767};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(static_cast<std::int16_t>(readLittleEndian(bytes, 44 + 2 * i, 2)), expected[i])
+            << "sample " << i;
+    }
+}
+
+TEST_F(WaveFile, ReportsAFileThatCannotBeOpened) {
+    const std::filesystem::path missing = path_.parent_path() / "soundsynth-no-such-folder" / "x.wav";
+    EXPECT_THROW(Wave(0.01).write(missing), std::runtime_error);
+}
+
+} // namespace
