@@ -67,7 +67,7 @@ void drawBall(Painter& p, double cx, double cy, double r) {
 
 void drawSplash(Painter& p, const engine::Clip& clip) {
     drawBackdrop(p, clip);
-    ArtKit::glow(p, W / 2, 180, 330, Palette::dusk.withAlpha(0.9));
+    ArtKit::glow(p, W / 2, 170, 230, Palette::dusk.withAlpha(0.8));
     p.fillRect(0, 270, W, H - 270, Paint::linear(0, 270, 0, H, {{0, Color::rgb(0x1A2C3C)}, {1, Palette::night}}));
     drawLightPool(p, W / 2, 276);
     drawDoorway(p, W / 2, 270);

@@ -202,7 +202,8 @@ TEST_F(TimelineFixture, ScriptMayJumpElsewhere) {
 
 TEST_F(TimelineFixture, CurrentLabelIsTheLastLabelAtOrBefore) {
     auto clip = library.create("host");
-    const std::vector<std::pair<int, std::string>> cases = {{1, "start"}, {2, "start"}, {3, "middle"}, {4, "middle"}, {5, "end"}};
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "start"}, {2, "start"}, {3, "middle"}, {4, "middle"}, {5, "end"}};
     for (const auto& [frame, label] : cases) {
         clip->gotoAndStop(frame);
         EXPECT_EQ(clip->currentLabel().value_or("none"), label) << "frame " << frame;

@@ -1,5 +1,5 @@
-#include "engine/Clip.h"
 #include "engine/Stage.h"
+#include "engine/Clip.h"
 #include "engine/SymbolLibrary.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,10 @@ protected:
     }
 
     void listenAll(engine::DisplayObject& node) {
-        const std::pair<PointerType, const char*> kinds[] = {
-            {PointerType::Down, "down"}, {PointerType::Up, "up"}, {PointerType::Out, "out"}, {PointerType::Click, "click"}};
+        const std::pair<PointerType, const char*> kinds[] = {{PointerType::Down, "down"},
+                                                             {PointerType::Up, "up"},
+                                                             {PointerType::Out, "out"},
+                                                             {PointerType::Click, "click"}};
         for (const auto& [type, word] : kinds) {
             node.addListener(type, [this, word = std::string(word)](engine::PointerEvent& e) {
                 seen.push_back(word + ":" + e.target->name + ">" + e.currentTarget->name);
@@ -62,10 +64,18 @@ class GestureTable : public PointerFixture, public ::testing::WithParamInterface
 TEST_P(GestureTable, DispatchesAndBubbles) {
     for (const auto& [kind, at] : GetParam().steps) {
         switch (kind) {
-        case 'm': stage->pointerMove(at.first, at.second); break;
-        case 'd': stage->pointerDown(at.first, at.second); break;
-        case 'u': stage->pointerUp(at.first, at.second); break;
-        default: stage->pointerLeave(); break;
+        case 'm':
+            stage->pointerMove(at.first, at.second);
+            break;
+        case 'd':
+            stage->pointerDown(at.first, at.second);
+            break;
+        case 'u':
+            stage->pointerUp(at.first, at.second);
+            break;
+        default:
+            stage->pointerLeave();
+            break;
         }
     }
     EXPECT_EQ(seen, GetParam().expected);
@@ -73,20 +83,22 @@ TEST_P(GestureTable, DispatchesAndBubbles) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pointer, GestureTable,
-    ::testing::Values(
-        GestureCase{"ClickOnButtonBubblesToPanel",
-                    {{'d', {120, 120}}, {'u', {130, 125}}},
-                    {"down:button>button", "down:button>panel", "up:button>button", "up:button>panel",
-                     "click:button>button", "click:button>panel"}},
-        GestureCase{"DownAndUpOnDifferentObjectsIsNoClick",
-                    {{'d', {120, 120}}, {'u', {220, 120}}},
-                    {"down:button>button", "down:button>panel", "out:button>button", "out:button>panel",
-                     "up:other>other", "up:other>panel"}},
-        GestureCase{"MissingEverythingDispatchesNothing", {{'d', {5, 5}}, {'u', {5, 5}}}, {}},
-        GestureCase{"TouchEndCountsAsLeaving",
-                    {{'d', {120, 120}}, {'l', {0, 0}}},
-                    {"down:button>button", "down:button>panel", "out:button>button", "out:button>panel"}},
-        GestureCase{"MovingOffSendsOut", {{'m', {120, 120}}, {'m', {300, 300}}}, {"out:button>button", "out:button>panel"}}),
+    ::testing::Values(GestureCase{"ClickOnButtonBubblesToPanel",
+                                  {{'d', {120, 120}}, {'u', {130, 125}}},
+                                  {"down:button>button", "down:button>panel", "up:button>button",
+                                   "up:button>panel", "click:button>button", "click:button>panel"}},
+                      GestureCase{"DownAndUpOnDifferentObjectsIsNoClick",
+                                  {{'d', {120, 120}}, {'u', {220, 120}}},
+                                  {"down:button>button", "down:button>panel", "out:button>button",
+                                   "out:button>panel", "up:other>other", "up:other>panel"}},
+                      GestureCase{"MissingEverythingDispatchesNothing", {{'d', {5, 5}}, {'u', {5, 5}}}, {}},
+                      GestureCase{"TouchEndCountsAsLeaving",
+                                  {{'d', {120, 120}}, {'l', {0, 0}}},
+                                  {"down:button>button", "down:button>panel", "out:button>button",
+                                   "out:button>panel"}},
+                      GestureCase{"MovingOffSendsOut",
+                                  {{'m', {120, 120}}, {'m', {300, 300}}},
+                                  {"out:button>button", "out:button>panel"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PointerFixture, HiddenObjectsTakeNoPointer) {
@@ -110,7 +122,8 @@ TEST_F(PointerFixture, HitTestFollowsScaleAndRotation) {
 }
 
 TEST_F(PointerFixture, ListenerThatRemovesThePanelStillBubbles) {
-    button->addListener(PointerType::Down, [this](engine::PointerEvent&) { stage->removeChild(panel.get()); });
+    button->addListener(PointerType::Down,
+                        [this](engine::PointerEvent&) { stage->removeChild(panel.get()); });
     panel.reset();
     stage->pointerDown(120, 120);
     EXPECT_EQ(seen, (std::vector<std::string>{"down:button>button", "down:button>panel"}));

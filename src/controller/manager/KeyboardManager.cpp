@@ -9,10 +9,10 @@ KeyboardManager& KeyboardManager::getInstance() {
 }
 
 void KeyboardManager::initialize() {
-    if (subscribed_ || !LibConsts::stage) {
+    if (!LibConsts::stage || subscribedTo_.lock() == LibConsts::stage) {
         return;
     }
-    subscribed_ = true;
+    subscribedTo_ = LibConsts::stage;
     LibConsts::stage->addKeyListener(engine::KeyPhase::Down, [this](engine::KeyEvent& e) { onKeyDown(e); });
 }
 

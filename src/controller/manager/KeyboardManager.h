@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/KeyEvent.h"
+#include "engine/Stage.h"
+
+#include <memory>
 
 // Listens to the device keys from the splash on. The back key never closes the app.
 class KeyboardManager {
@@ -11,5 +14,5 @@ public:
 private:
     KeyboardManager() = default;
     void onKeyDown(engine::KeyEvent& event);
-    bool subscribed_ = false;
+    std::weak_ptr<engine::Stage> subscribedTo_;
 };

@@ -23,6 +23,7 @@ GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::S
         seams.activity, lifecycle_, random_, std::move(device), std::move(settings)});
     engine::Platform::install(platform_.get());
     LibConsts::restoreDefaults();
+    qLOMVIL::winTimes = 0;
     scheduler_.setTickHandler([this] { stage_->tick(); });
 }
 

@@ -12,6 +12,32 @@ bool parseSeed(const std::string& text, std::uint64_t& seed) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
     return ec == std::errc() && end == text.data() + text.size();
 }
+
+// "WxH", each side 1 to 16384 pixels.
+bool parseSize(const std::string& text, std::optional<std::pair<int, int>>& size) {
+    int w = 0, h = 0;
+    const char* end = text.data() + text.size();
+    auto [afterW, ecW] = std::from_chars(text.data(), end, w);
+    if (ecW != std::errc() || afterW == end || *afterW != 'x') {
+        return false;
+    }
+    auto [afterH, ecH] = std::from_chars(afterW + 1, end, h);
+    if (ecH != std::errc() || afterH != end || w < 1 || h < 1 || w > 16384 || h > 16384) {
+        return false;
+    }
+    size = std::pair{w, h};
+    return true;
+}
+
+bool parseMs(const std::string& text, std::optional<double>& ms) {
+    long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) {
+        return false;
+    }
+    ms = static_cast<double>(value);
+    return true;
+}
 } // namespace
 
 RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -25,6 +51,8 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
         {"--seed", [](RunOptions& o, const std::string& v) { return parseSeed(v, o.seed); }},
         {"--settings", [](RunOptions& o, const std::string& v) { return o.settings = v, true; }},
         {"--manifest-url", [](RunOptions& o, const std::string& v) { return o.manifestUrl = v, true; }},
+        {"--window-size", [](RunOptions& o, const std::string& v) { return parseSize(v, o.windowSize); }},
+        {"--quit-after", [](RunOptions& o, const std::string& v) { return parseMs(v, o.quitAfterMs); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -51,7 +79,8 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
 
 const char* RunOptions::usage() {
     return "usage: tessamor [--headless [--script FILE]] [--data-dir DIR] [--device desktop|android|iphone|ipad|ios:TEXT]\n"
-           "                [--lang CODE] [--seed N] [--settings FILE] [--manifest-url URL]\n";
+           "                [--lang CODE] [--seed N] [--settings FILE] [--manifest-url URL]\n"
+           "                [--window-size WxH] [--quit-after MS]\n";
 }
 
 std::filesystem::path RunOptions::defaultDataDir() {

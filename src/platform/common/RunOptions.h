@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,6 +19,9 @@ struct RunOptions {
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> settings;
     std::optional<std::string> manifestUrl;
+    // The desktop window's size in pixels, and a run that ends by itself (for measuring).
+    std::optional<std::pair<int, int>> windowSize;
+    std::optional<double> quitAfterMs;
     bool help = false;
 
     // Parses argv without the program name; an error message on a bad option.

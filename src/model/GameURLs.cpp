@@ -1,0 +1,3 @@
+#include "model/GameURLs.h"
+
+std::string GameURLs::PLAY_APP_ID;

@@ -1,0 +1,102 @@
+#include "model/MyStatistics.h"
+
+#include "model/LibConsts.h"
+#include "utils/Log.h"
+#include "utils/StoreUtil.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace {
+// A stored value of another type counts as absent.
+std::optional<bool> storedAs(bool, const nlohmann::json& value) {
+    return value.is_boolean() ? std::optional<bool>(value.get<bool>()) : std::nullopt;
+}
+
+// Numbers lose their fraction; one beyond the whole-number range counts as absent.
+std::optional<int> storedAs(int, const nlohmann::json& value) {
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const double whole = std::trunc(value.get<double>());
+    const bool fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
+    return fits ? std::optional<int>(static_cast<int>(whole)) : std::nullopt;
+}
+} // namespace
+
+const std::array<MyStatistics::Property, 9> MyStatistics::PROPERTIES = {{
+    {KEY_REMOVE_AD, &MyStatistics::removeAd_},
+    {KEY_HANDS, &MyStatistics::hands_},
+    {KEY_IS_RATED, &MyStatistics::isRated_},
+    {KEY_IS_ALREADY_CLICK_RATE_PROMT, &MyStatistics::isAlreadyClickRatePromt_},
+    {KEY_IS_ALREADY_TRY_SEQUEL, &MyStatistics::isAlreadyTrySequel_},
+    {KEY_IS_GET_REWARD_BY_RATE, &MyStatistics::isGetRewardByRate_},
+    {KEY_LEVELS, &MyStatistics::levels_},
+    {KEY_CUR_LEVEL, &MyStatistics::curLevel_},
+    {KEY_HINTS, &MyStatistics::hints_},
+}};
+
+void MyStatistics::initialize() {
+    const nlohmann::json record = StoreUtil::getStoreData(LibConsts::SHARED_OBJECT_NAME);
+    for (const Property& property : PROPERTIES) {
+        load(property, record);
+    }
+}
+
+void MyStatistics::load(const Property& property, const nlohmann::json& record) {
+    std::visit(
+        [&](auto field) {
+            const auto found = record.find(property.key);
+            const auto stored = found == record.end() ? std::nullopt : storedAs(this->*field, *found);
+            if (stored) {
+                this->*field = *stored;
+            } else {
+                StoreUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, property.key, this->*field);
+            }
+        },
+        property.field);
+}
+
+template <typename Value>
+void MyStatistics::writeThrough(Value MyStatistics::*field, const char* key, Value value) {
+    this->*field = value;
+    StoreUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, key, value);
+}
+
+void MyStatistics::setRemoveAd(bool value) {
+    writeThrough(&MyStatistics::removeAd_, KEY_REMOVE_AD, value);
+}
+
+void MyStatistics::setHands(int value) {
+    writeThrough(&MyStatistics::hands_, KEY_HANDS, value);
+}
+
+void MyStatistics::setIsRated(bool value) {
+    writeThrough(&MyStatistics::isRated_, KEY_IS_RATED, value);
+}
+
+void MyStatistics::setIsAlreadyClickRatePromt(bool value) {
+    writeThrough(&MyStatistics::isAlreadyClickRatePromt_, KEY_IS_ALREADY_CLICK_RATE_PROMT, value);
+}
+
+void MyStatistics::setIsAlreadyTrySequel(bool value) {
+    writeThrough(&MyStatistics::isAlreadyTrySequel_, KEY_IS_ALREADY_TRY_SEQUEL, value);
+}
+
+void MyStatistics::setIsGetRewardByRate(bool value) {
+    writeThrough(&MyStatistics::isGetRewardByRate_, KEY_IS_GET_REWARD_BY_RATE, value);
+}
+
+void MyStatistics::setLevels(int value) {
+    Log::traced("set levels", value);
+    writeThrough(&MyStatistics::levels_, KEY_LEVELS, value);
+}
+
+void MyStatistics::setCurLevel(int value) {
+    writeThrough(&MyStatistics::curLevel_, KEY_CUR_LEVEL, value);
+}
+
+void MyStatistics::setHints(int value) {
+    writeThrough(&MyStatistics::hints_, KEY_HINTS, value);
+}

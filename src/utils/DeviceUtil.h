@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Which Apple model the device is, read from its operating-system text "iPhone OS <version> <model>".
+class DeviceUtil {
+public:
+    // Low unless a recent iPad, iPhone or iPod; every device that is not an Apple one counts as low.
+    static bool isLowAppleProduct();
+    static bool isIpad();
+    // The model word, such as "iPad3,1"; empty when the text is not an Apple one.
+    static std::string appleModel();
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "HeldHttpClient.h"
+
+#include "engine/MemoryStoreBackend.h"
+#include "platform/common/GameSession.h"
+#include "platform/headless/HeadlessSystem.h"
+#include "platform/headless/RecordingActivityLog.h"
+#include "platform/headless/RecordingSoundSystem.h"
+#include "platform/sim/SimExtensionHost.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class qLOMVIL;
+
+// The whole game in process over the headless doubles, on a virtual clock. Stores live on a "disk"
+// that may outlive the driver, so a second driver on the same disk is a restart of the app.
+class GameDriver {
+public:
+    struct Options {
+        std::string device = "desktop";
+        std::string language = "en";
+        nlohmann::json settings = nlohmann::json::object();
+    };
+
+    explicit GameDriver(engine::StoreBackend& disk, Options options);
+    explicit GameDriver(engine::StoreBackend& disk);
+    ~GameDriver();
+
+    // Makes the controller at time 0 and activates the app, as the front-ends do.
+    void start();
+    void wait(double ms);
+    void tick(int count = 1);
+    std::vector<std::string> events();
+
+    qLOMVIL& game();
+    platform::GameSession& session() { return *session_; }
+    engine::Platform& platform() { return session_->platform(); }
+    platform::RecordingSoundSystem& sound() { return sound_; }
+    platform::HeadlessSystem& system() { return system_; }
+
+private:
+    engine::Scheduler scheduler_;
+    platform::RecordingActivityLog activity_;
+    platform::RecordingSoundSystem sound_{activity_};
+    platform::HeadlessSystem system_{activity_, scheduler_.queue()};
+    platform::SimExtensionHost extensions_{activity_, scheduler_.queue()};
+    HeldHttpClient http_;
+    std::unique_ptr<platform::GameSession> session_;
+};

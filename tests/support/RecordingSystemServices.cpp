@@ -1,0 +1,10 @@
+#include "RecordingSystemServices.h"
+
+void RecordingSystemServices::openUrl(const std::string& url, const std::string&) {
+    openedUrls.push_back(url);
+}
+
+void RecordingSystemServices::showAlert(const std::string& title, const std::string&,
+                                        const std::vector<std::string>&, DialogAnswer) {
+    alertTitles.push_back(title);
+}

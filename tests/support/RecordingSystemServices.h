@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/SystemServices.h"
+
+#include <string>
+#include <vector>
+
+// Records what the app asks of the system; alerts are unsupported, so none is ever answered.
+class RecordingSystemServices : public engine::SystemServices {
+public:
+    void openUrl(const std::string& url, const std::string& window) override;
+    void setKeepAwake(bool awake) override { keepAwake = awake; }
+    void exit() override { ++exits; }
+    void showAlert(const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons, DialogAnswer answer) override;
+    bool alertSupported() const override { return false; }
+
+    std::vector<std::string> openedUrls;
+    std::vector<std::string> alertTitles;
+    bool keepAwake = false;
+    int exits = 0;
+};
