@@ -1,5 +1,6 @@
 #include "platform/common/RunOptions.h"
 #include "platform/headless/HeadlessRunner.h"
+#include "platform/sdl/SdlRunner.h"
 
 #include <iostream>
 
@@ -17,6 +18,5 @@ int main(int argc, char** argv) {
     if (options.headless) {
         return platform::HeadlessRunner::run(options);
     }
-    std::cerr << "tessamor: the window front-end is not built yet; run with --headless\n";
-    return 2;
+    return platform::SdlRunner::run(options);
 }

@@ -1,0 +1,248 @@
+#include "platform/sdl/DesktopLoop.h"
+
+#include "platform/sdl/KeyNames.h"
+#include "platform/sdl/ProcessClock.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace platform {
+
+namespace {
+
+// A window that stalled this long (dragged, stopped, swapped out) skips the ticks it missed.
+constexpr double STALL_MS = 250;
+
+std::size_t combined(std::size_t scene, std::size_t overlay) {
+    return scene ^ (overlay + 0x9e3779b97f4a7c15ULL + (scene << 6) + (scene >> 2));
+}
+
+} // namespace
+
+DesktopLoop::DesktopLoop(Parts parts, Options options)
+    : parts_(parts), options_(options), canvas_(parts.window.sdl()),
+      start_(std::chrono::steady_clock::now()) {}
+
+void DesktopLoop::run() {
+    while (!finished()) {
+        advanceClock();
+        updateCursor();
+        drawIfChanged();
+        handleEvents();
+    }
+}
+
+double DesktopLoop::elapsedMs() const {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+}
+
+bool DesktopLoop::finished() const {
+    return quit_ || parts_.system.exitRequested() ||
+           (options_.quitAfterMs && elapsedMs() >= *options_.quitAfterMs);
+}
+
+void DesktopLoop::advanceClock() {
+    engine::Scheduler& scheduler = parts_.session.scheduler();
+    const double now = elapsedMs();
+    if (now - scheduler.now() > STALL_MS) {
+        scheduler.skipTicksBefore(now);
+    }
+    scheduler.advanceTo(now);
+}
+
+int DesktopLoop::msUntilDue() const {
+    double due = parts_.session.scheduler().nextDue();
+    if (options_.quitAfterMs) {
+        due = std::min(due, *options_.quitAfterMs);
+    }
+    return static_cast<int>(std::clamp(std::ceil(due - elapsedMs()), 0.0, 1000.0));
+}
+
+// Sleeps until the next thing falls due or an event comes; then takes every event waiting.
+void DesktopLoop::handleEvents() {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, msUntilDue()) == 0) {
+        return;
+    }
+    do {
+        advanceClock();
+        handle(event);
+    } while (!finished() && SDL_PollEvent(&event) != 0);
+}
+
+void DesktopLoop::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quit_ = true;
+        break;
+    case SDL_WINDOWEVENT:
+        handleWindow(event.window);
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        handleKey(event.key);
+        break;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID) {
+            pointerMove(parts_.window.mapping().fromWindow(event.motion.x, event.motion.y));
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        handleMouseButton(event.button);
+        break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+        handleFinger(event.tfinger);
+        break;
+    default:
+        break;
+    }
+}
+
+void DesktopLoop::handleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        canvas_.resized();
+        redraw_ = true;
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+        canvas_.exposed();
+        redraw_ = true;
+        break;
+    default:
+        break;
+    }
+    switch (foreground_.onWindowEvent(static_cast<SDL_WindowEventID>(event.event))) {
+    case ForegroundTracker::Change::Activated:
+        parts_.session.platform().lifecycle.activate();
+        break;
+    case ForegroundTracker::Change::Deactivated:
+        parts_.session.platform().lifecycle.deactivate();
+        break;
+    case ForegroundTracker::Change::None:
+        break;
+    }
+}
+
+// An open alert is modal: keys reach neither it nor the game.
+void DesktopLoop::handleKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat != 0) {
+        return;
+    }
+    const bool down = event.type == SDL_KEYDOWN;
+    if (event.keysym.sym == SDLK_F11) {
+        if (down) {
+            parts_.window.toggleFullScreen();
+        }
+        return;
+    }
+    const auto name = KeyNames::of(event.keysym.sym);
+    if (name && parts_.system.alert() == nullptr) {
+        parts_.session.key(down ? engine::KeyPhase::Down : engine::KeyPhase::Up, *name);
+    }
+}
+
+void DesktopLoop::handleMouseButton(const SDL_MouseButtonEvent& event) {
+    if (event.which == SDL_TOUCH_MOUSEID || event.button != SDL_BUTTON_LEFT) {
+        return;
+    }
+    const engine::Point point = parts_.window.mapping().fromWindow(event.x, event.y);
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        pointerDown(point);
+    } else {
+        pointerUp(point);
+    }
+}
+
+void DesktopLoop::handleFinger(const SDL_TouchFingerEvent& event) {
+    if (event.type == SDL_FINGERDOWN && !finger_) {
+        finger_ = event.fingerId;
+    }
+    if (finger_ != event.fingerId) {
+        return;
+    }
+    const engine::Point point = StageMapping::fromFraction(event.x, event.y);
+    switch (event.type) {
+    case SDL_FINGERDOWN:
+        pointerDown(point);
+        break;
+    case SDL_FINGERMOTION:
+        pointerMove(point);
+        break;
+    default:
+        pointerUp(point);
+        parts_.session.stage().pointerLeave();
+        finger_.reset();
+        break;
+    }
+}
+
+void DesktopLoop::pointerMove(engine::Point point) {
+    pointer_ = point;
+    if (parts_.system.alert() == nullptr) {
+        parts_.session.stage().pointerMove(point.x, point.y);
+    }
+    updateCursor();
+}
+
+void DesktopLoop::pointerDown(engine::Point point) {
+    pointer_ = point;
+    if (!parts_.system.pointerDown(point)) {
+        parts_.session.stage().pointerDown(point.x, point.y);
+    }
+    updateCursor();
+}
+
+void DesktopLoop::pointerUp(engine::Point point) {
+    pointer_ = point;
+    if (!parts_.system.pointerUp(point)) {
+        parts_.session.stage().pointerUp(point.x, point.y);
+    }
+    updateCursor();
+}
+
+void DesktopLoop::updateCursor() {
+    const AlertOverlay* alert = parts_.system.alert();
+    const bool hand =
+        alert != nullptr ? alert->buttonAt(pointer_).has_value() : parts_.session.stage().wantsHandCursor();
+    parts_.window.showHandCursor(hand);
+}
+
+void DesktopLoop::drawIfChanged() {
+    const std::size_t frame = combined(parts_.session.stage().sceneHash(), parts_.system.overlayState());
+    if (!redraw_ && shownFrame_ == frame) {
+        return;
+    }
+    if (canvas_.paint([this](engine::Painter& painter) { drawFrame(painter); })) {
+        if (!shownFrame_) {
+            reportFirstFrame();
+        }
+        shownFrame_ = frame;
+        redraw_ = false;
+    }
+}
+
+void DesktopLoop::drawFrame(engine::Painter& painter) {
+    painter.save();
+    parts_.session.stage().render(painter);
+    painter.restore();
+    if (AlertOverlay* alert = parts_.system.alert()) {
+        alert->draw(painter);
+    }
+}
+
+void DesktopLoop::reportFirstFrame() const {
+    if (!options_.reportFirstFrame) {
+        return;
+    }
+    const auto sinceRun = std::chrono::steady_clock::now() - options_.runStarted;
+    const long long runMs = std::chrono::duration_cast<std::chrono::milliseconds>(sinceRun).count();
+    const auto processMs = ProcessClock::msSinceStart();
+    std::cerr << "first frame after " << (processMs ? std::lround(*processMs) : runMs) << " ms (" << runMs
+              << " ms after main)\n";
+}
+
+} // namespace platform

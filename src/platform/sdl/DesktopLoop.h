@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/common/GameSession.h"
+#include "platform/sdl/ForegroundTracker.h"
+#include "platform/sdl/SdlSystemServices.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WindowCanvas.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <optional>
+
+namespace platform {
+
+// The desktop's run of a started game. Real time drives the scheduler at its fixed tick rate; events
+// are handled and frames drawn between ticks, a frame only when something on screen changed; in
+// between, the loop sleeps until the next tick or timer falls due or an event arrives.
+class DesktopLoop {
+public:
+    struct Parts {
+        GameSession& session;
+        SdlSystemServices& system;
+        SdlWindow& window;
+    };
+    struct Options {
+        std::optional<double> quitAfterMs;
+        // Prints when the first frame is shown, from the process's start and from the run's.
+        bool reportFirstFrame = false;
+        std::chrono::steady_clock::time_point runStarted;
+    };
+
+    DesktopLoop(Parts parts, Options options);
+    // Returns when the window is closed, the app exits or the time to quit has come.
+    void run();
+
+private:
+    double elapsedMs() const;
+    bool finished() const;
+    void advanceClock();
+    int msUntilDue() const;
+    void handleEvents();
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    void pointerMove(engine::Point point);
+    void pointerDown(engine::Point point);
+    void pointerUp(engine::Point point);
+    void updateCursor();
+    void drawIfChanged();
+    void drawFrame(engine::Painter& painter);
+    void reportFirstFrame() const;
+
+    Parts parts_;
+    Options options_;
+    WindowCanvas canvas_;
+    ForegroundTracker foreground_;
+    std::chrono::steady_clock::time_point start_;
+    std::optional<std::size_t> shownFrame_;
+    bool redraw_ = true;
+    bool quit_ = false;
+    engine::Point pointer_;
+    std::optional<SDL_FingerID> finger_; // the touch that drives the pointer; other fingers are ignored
+};
+
+} // namespace platform

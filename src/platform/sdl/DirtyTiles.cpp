@@ -1,0 +1,80 @@
+#include "platform/sdl/DirtyTiles.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+constexpr int BYTES_PER_PIXEL = 4;
+}
+
+std::vector<PixelSpan> DirtyTiles::update(const unsigned char* pixels, int stride, int width, int height) {
+    if (!sameSize(width, height)) {
+        keepWhole(pixels, stride, width, height);
+        return {PixelSpan{0, 0, width, height}};
+    }
+    std::vector<PixelSpan> spans;
+    for (int y = 0; y < height; y += tile_) {
+        const int h = std::min(tile_, height - y);
+        PixelSpan run{0, y, 0, h};
+        for (int x = 0; x < width; x += tile_) {
+            const PixelSpan tile{x, y, std::min(tile_, width - x), h};
+            if (!refreshTile(pixels, stride, tile)) {
+                add(spans, run);
+                run = PixelSpan{x + tile.w, y, 0, h};
+                continue;
+            }
+            run.w += tile.w;
+        }
+        add(spans, run);
+    }
+    return spans;
+}
+
+bool DirtyTiles::sameSize(int width, int height) const {
+    return !previous_.empty() && width == width_ && height == height_;
+}
+
+void DirtyTiles::keepWhole(const unsigned char* pixels, int stride, int width, int height) {
+    width_ = width;
+    height_ = height;
+    const std::size_t row = static_cast<std::size_t>(width) * BYTES_PER_PIXEL;
+    previous_.resize(row * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(previous_.data() + row * y, pixels + static_cast<std::size_t>(stride) * y, row);
+    }
+}
+
+bool DirtyTiles::refreshTile(const unsigned char* pixels, int stride, const PixelSpan& tile) {
+    const std::size_t row = static_cast<std::size_t>(width_) * BYTES_PER_PIXEL;
+    const std::size_t bytes = static_cast<std::size_t>(tile.w) * BYTES_PER_PIXEL;
+    const std::size_t offset = static_cast<std::size_t>(tile.x) * BYTES_PER_PIXEL;
+    bool changed = false;
+    for (int y = tile.y; y < tile.y + tile.h; ++y) {
+        const unsigned char* now = pixels + static_cast<std::size_t>(stride) * y + offset;
+        unsigned char* kept = previous_.data() + row * y + offset;
+        if (std::memcmp(now, kept, bytes) != 0) {
+            std::memcpy(kept, now, bytes);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+// Empty runs are dropped; a run right below one of the same columns extends it.
+void DirtyTiles::add(std::vector<PixelSpan>& spans, const PixelSpan& run) {
+    if (run.w == 0) {
+        return;
+    }
+    auto above = std::find_if(spans.begin(), spans.end(), [&run](const PixelSpan& span) {
+        return span.x == run.x && span.w == run.w && span.y + span.h == run.y;
+    });
+    if (above != spans.end()) {
+        above->h += run.h;
+        return;
+    }
+    spans.push_back(run);
+}
+
+} // namespace platform

@@ -1,0 +1,132 @@
+#include "platform/sdl/SdlRunner.h"
+
+#include "engine/ActivityLog.h"
+#include "engine/FileStoreBackend.h"
+#include "platform/common/DeviceProfile.h"
+#include "platform/common/GameSession.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/sdl/DesktopLoop.h"
+#include "platform/sdl/SdlSoundSystem.h"
+#include "platform/sdl/SdlSystemServices.h"
+#include "platform/sdl/SdlWindow.h"
+#include "platform/sim/SimExtensionHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+constexpr int DEFAULT_W = 1200, DEFAULT_H = 960;
+
+std::filesystem::path soundFolder() {
+    char buffer[4096];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    const std::filesystem::path binary = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "";
+    return binary.parent_path() / "sounds";
+}
+
+SDL_DisplayMode desktopMode() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        mode.w = DEFAULT_W;
+        mode.h = DEFAULT_H;
+    }
+    return mode;
+}
+
+// The stage's 5:4, at most 1200 x 960 and at most 80% of the display each way.
+std::pair<int, int> windowSize(const RunOptions& options, const SDL_DisplayMode& display) {
+    if (options.windowSize) {
+        return *options.windowSize;
+    }
+    const int w = std::min({DEFAULT_W, display.w * 4 / 5, display.h * 4 / 5 * 5 / 4});
+    return {w, w * 4 / 5};
+}
+
+bool reportFirstFrame() {
+    const char* value = std::getenv("TESSAMOR_REPORT_FIRST_FRAME");
+    return value != nullptr && std::string(value) == "1";
+}
+
+// Closes SDL's video at the end of the run, whichever way it ends.
+struct VideoSubsystem {
+    const bool ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ~VideoSubsystem() {
+        if (ready) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        SDL_Quit();
+    }
+};
+
+struct Launch {
+    const RunOptions& options;
+    std::chrono::steady_clock::time_point started;
+};
+
+int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& display) {
+    const RunOptions& options = launch.options;
+    auto device = DeviceProfile::make(options.device, display.w, display.h);
+    if (!device) {
+        std::cerr << "tessamor: unknown device " << options.device << "\n" << RunOptions::usage();
+        return 2;
+    }
+    device->language = options.language.value_or(DeviceProfile::systemLanguage());
+    const auto [width, height] = windowSize(options, display);
+    SdlWindow window(width, height);
+
+    engine::Scheduler scheduler;
+    engine::SilentActivityLog activity;
+    SdlSoundSystem sound(soundFolder());
+    SdlSystemServices system(scheduler.queue());
+    SimExtensionHost extensions(activity, scheduler.queue());
+    CurlHttpClient http(scheduler.queue());
+    auto stores =
+        std::make_unique<engine::FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
+    GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
+                        std::move(settings), options.seed);
+    DesktopLoop loop({session, system, window}, {options.quitAfterMs, reportFirstFrame(), launch.started});
+    session.start();
+    loop.run();
+    return 0;
+}
+
+} // namespace
+
+int SdlRunner::run(const RunOptions& options) {
+    const auto started = std::chrono::steady_clock::now();
+    if (options.script) {
+        std::cerr << "tessamor: --script needs --headless; the window is played by hand\n";
+        return 2;
+    }
+    std::string error;
+    nlohmann::json settings = GameSession::loadSettings(options, error);
+    if (!error.empty()) {
+        std::cerr << "tessamor: " << error << "\n";
+        return 2;
+    }
+    // Drawing goes straight into the window's own pixels; no GPU path is wanted.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    VideoSubsystem video;
+    if (!video.ready) {
+        std::cerr << "tessamor: cannot open a display (" << SDL_GetError()
+                  << "); run on a desktop session or with --headless\n";
+        return 1;
+    }
+    try {
+        return play({options, started}, std::move(settings), desktopMode());
+    } catch (const std::runtime_error& failure) {
+        std::cerr << "tessamor: " << failure.what() << "\n";
+        return 1;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "platform/sdl/SdlSoundSystem.h"
+
+#include "engine/DebugOutput.h"
+#include "platform/sdl/SdlSoundChannel.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+constexpr int CHUNK_FRAMES = 1024; // about 23 ms of latency
+
+void logError(const std::string& text) {
+    engine::DebugOutput::write("Error Log:\t" + text + " ");
+}
+
+double unit(double value) {
+    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
+}
+
+// Where a sound started startMs into it begins in its converted samples.
+std::uint32_t byteOffset(double startMs) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!std::isfinite(startMs) || startMs <= 0 || Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+        return 0;
+    }
+    const double frames = std::floor(startMs * frequency / 1000.0);
+    const double bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
+    return static_cast<std::uint32_t>(std::min(frames * bytesPerFrame, 4.0e9));
+}
+
+} // namespace
+
+SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder)
+    : folder_(std::move(folder)), open_(openDevice()) {}
+
+SdlSoundSystem::~SdlSoundSystem() {
+    if (!open_) {
+        return;
+    }
+    Mix_HaltChannel(-1);
+    tails_.clear();
+    chunks_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundSystem::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logError(std::string("no audio: ") + SDL_GetError());
+        return false;
+    }
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
+        logError(std::string("no audio device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(CHANNELS);
+    Mix_ChannelFinished(&ChannelTickets::onMixerChannelFinished);
+    return true;
+}
+
+std::shared_ptr<engine::SoundChannel> SdlSoundSystem::play(const std::string& sound, double startMs,
+                                                           int loops) {
+    ChannelTickets::Ticket ticket;
+    if (Mix_Chunk* chunk = open_ ? chunkFrom(sound, startMs) : nullptr) {
+        ticket = start(chunk, loops);
+    }
+    return std::make_shared<SdlSoundChannel>(*this, ticket);
+}
+
+Mix_Chunk* SdlSoundSystem::chunk(const std::string& name) {
+    if (auto found = chunks_.find(name); found != chunks_.end()) {
+        return found->second.get();
+    }
+    const std::filesystem::path path = folder_ / (name + ".wav");
+    ChunkPtr loaded(Mix_LoadWAV(path.c_str()));
+    if (!loaded) {
+        logError("cannot load the sound " + path.string() + ": " + Mix_GetError());
+    }
+    return chunks_.emplace(name, std::move(loaded)).first->second.get();
+}
+
+// A later start plays the tail of the loaded samples, shared rather than copied.
+Mix_Chunk* SdlSoundSystem::chunkFrom(const std::string& name, double startMs) {
+    Mix_Chunk* whole = chunk(name);
+    const std::uint32_t offset = byteOffset(startMs);
+    if (whole == nullptr || offset == 0) {
+        return whole;
+    }
+    if (offset >= whole->alen) {
+        return nullptr;
+    }
+    ChunkPtr& tail = tails_[{name, offset}];
+    if (!tail) {
+        tail.reset(Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset));
+    }
+    return tail.get();
+}
+
+// The channel is chosen before the play starts, so the play never sounds at the previous volume.
+ChannelTickets::Ticket SdlSoundSystem::start(Mix_Chunk* chunk, int loops) {
+    const int channel = Mix_GroupAvailable(-1);
+    if (channel < 0 || channel >= CHANNELS) {
+        return {};
+    }
+    playVolume_[channel] = 1;
+    applyVolume(channel);
+    if (Mix_PlayChannel(channel, chunk, std::max(loops, 1) - 1) != channel) {
+        return {};
+    }
+    return ChannelTickets::mixer().start(channel);
+}
+
+void SdlSoundSystem::setGlobalVolume(double volume) {
+    globalVolume_ = volume;
+    if (!open_) {
+        return;
+    }
+    for (int channel = 0; channel < CHANNELS; ++channel) {
+        applyVolume(channel);
+    }
+}
+
+void SdlSoundSystem::setPlayVolume(const ChannelTickets::Ticket& ticket, double volume) {
+    if (open_ && ChannelTickets::mixer().playing(ticket)) {
+        playVolume_[ticket.channel] = volume;
+        applyVolume(ticket.channel);
+    }
+}
+
+void SdlSoundSystem::halt(const ChannelTickets::Ticket& ticket) {
+    if (open_ && ChannelTickets::mixer().playing(ticket)) {
+        Mix_HaltChannel(ticket.channel);
+    }
+}
+
+void SdlSoundSystem::applyVolume(int channel) {
+    const double level = unit(playVolume_[channel]) * unit(globalVolume_) * MIX_MAX_VOLUME;
+    Mix_Volume(channel, static_cast<int>(std::lround(level)));
+}
+
+} // namespace platform

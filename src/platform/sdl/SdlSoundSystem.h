@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/SoundSystem.h"
+#include "platform/sdl/ChannelTickets.h"
+
+#include <SDL_mixer.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace platform {
+
+// The game's sounds through SDL2_mixer: <folder>/<name>.wav, each loaded once on its first play.
+// Every play takes a free channel of its own; a channel's volume is its play's volume times the
+// global one. A sound that cannot be loaded is logged once and stays silent; without an audio
+// device every sound is silent.
+class SdlSoundSystem : public engine::SoundSystem {
+public:
+    static constexpr int CHANNELS = ChannelTickets::CHANNELS;
+
+    explicit SdlSoundSystem(std::filesystem::path folder);
+    ~SdlSoundSystem() override;
+    SdlSoundSystem(const SdlSoundSystem&) = delete;
+    SdlSoundSystem& operator=(const SdlSoundSystem&) = delete;
+
+    std::shared_ptr<engine::SoundChannel> play(const std::string& sound, double startMs, int loops) override;
+    void setGlobalVolume(double volume) override;
+    double globalVolume() const override { return globalVolume_; }
+    // The desktop mixes with other programs anyway.
+    void setAmbientMode() override {}
+
+    bool hasDevice() const { return open_; }
+    // For the play's channel, while it still holds the play.
+    void setPlayVolume(const ChannelTickets::Ticket& ticket, double volume);
+    void halt(const ChannelTickets::Ticket& ticket);
+
+private:
+    struct FreeChunk {
+        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+    };
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
+
+    static bool openDevice();
+    // Null when the sound cannot be loaded.
+    Mix_Chunk* chunk(const std::string& name);
+    Mix_Chunk* chunkFrom(const std::string& name, double startMs);
+    ChannelTickets::Ticket start(Mix_Chunk* chunk, int loops);
+    void applyVolume(int channel);
+
+    std::filesystem::path folder_;
+    bool open_;
+    double globalVolume_ = 1;
+    std::map<std::string, ChunkPtr> chunks_;                          // null: cannot be loaded
+    std::map<std::pair<std::string, std::uint32_t>, ChunkPtr> tails_; // a sound from a later start
+    std::array<double, CHANNELS> playVolume_{};
+};
+
+} // namespace platform

@@ -1,0 +1,47 @@
+#include "platform/sdl/SdlWindow.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+SdlWindow::SdlWindow(int width, int height)
+    : window_(SDL_CreateWindow("Tessamor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
+      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
+      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    if (window_ == nullptr) {
+        SDL_FreeCursor(arrow_);
+        SDL_FreeCursor(hand_);
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    }
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyWindow(window_);
+    SDL_FreeCursor(arrow_);
+    SDL_FreeCursor(hand_);
+}
+
+void SdlWindow::toggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::showHandCursor(bool hand) {
+    if (hand == handShown_) {
+        return;
+    }
+    handShown_ = hand;
+    if (SDL_Cursor* cursor = hand ? hand_ : arrow_) {
+        SDL_SetCursor(cursor);
+    }
+}
+
+StageMapping SdlWindow::mapping() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return StageMapping(width, height);
+}
+
+} // namespace platform

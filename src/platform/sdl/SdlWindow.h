@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/sdl/StageMapping.h"
+
+#include <SDL.h>
+
+namespace platform {
+
+// The game's window: titled, resizable, sharp on high-density screens, with the arrow and the hand
+// cursor. SDL's video must be initialised first.
+class SdlWindow {
+public:
+    // Throws std::runtime_error when the window cannot be made.
+    SdlWindow(int width, int height);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* sdl() const { return window_; }
+    Uint32 id() const { return SDL_GetWindowID(window_); }
+    // Between a window and the desktop's full screen.
+    void toggleFullScreen();
+    void showHandCursor(bool hand);
+    // From the window's pointer positions to stage units.
+    StageMapping mapping() const;
+
+private:
+    SDL_Window* window_;
+    SDL_Cursor* arrow_;
+    SDL_Cursor* hand_;
+    bool handShown_ = false;
+};
+
+} // namespace platform

@@ -1,0 +1,109 @@
+#include "platform/sdl/WindowCanvas.h"
+
+namespace platform {
+
+namespace {
+
+// SDL's packed 32-bit formats and Cairo's are both native-endian words, 0xAARRGGBB.
+bool drawableByCairo(const SDL_Surface* surface) {
+    const Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+}
+
+} // namespace
+
+WindowCanvas::~WindowCanvas() {
+    release();
+}
+
+void WindowCanvas::resized() {
+    release();
+    tiles_.forget();
+}
+
+bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw) {
+    if (!attach()) {
+        return false;
+    }
+    clear();
+    draw(*painter_);
+    cairo_surface_flush(image_);
+    show(tiles_.update(cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
+                       cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)));
+    return true;
+}
+
+// SDL makes the window's surface again after a resize, so it is asked for every frame.
+bool WindowCanvas::attach() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+        return false;
+    }
+    if (surface == windowSurface_ && cr_ != nullptr) {
+        return true;
+    }
+    release();
+    windowSurface_ = surface;
+    SDL_Surface* target = surface;
+    if (!drawableByCairo(surface)) {
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        target = staging_;
+    }
+    if (target == nullptr) {
+        return false;
+    }
+    image_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
+                                                 CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
+    cr_ = cairo_create(image_);
+    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
+        release();
+        return false;
+    }
+    painter_ = std::make_unique<CairoPainter>(cr_, target->w, target->h);
+    tiles_.forget();
+    return true;
+}
+
+void WindowCanvas::release() {
+    painter_.reset();
+    if (cr_ != nullptr) {
+        cairo_destroy(cr_);
+        cr_ = nullptr;
+    }
+    if (image_ != nullptr) {
+        cairo_surface_destroy(image_);
+        image_ = nullptr;
+    }
+    if (staging_ != nullptr) {
+        SDL_FreeSurface(staging_);
+        staging_ = nullptr;
+    }
+    windowSurface_ = nullptr;
+}
+
+void WindowCanvas::clear() {
+    cairo_save(cr_);
+    cairo_reset_clip(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+void WindowCanvas::show(const std::vector<PixelSpan>& spans) {
+    if (spans.empty()) {
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    rects.reserve(spans.size());
+    for (const PixelSpan& span : spans) {
+        SDL_Rect rect{span.x, span.y, span.w, span.h};
+        if (staging_ != nullptr) {
+            SDL_BlitSurface(staging_, &rect, windowSurface_, &rect);
+        }
+        rects.push_back(rect);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+}
+
+} // namespace platform

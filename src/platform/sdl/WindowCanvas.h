@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Painter.h"
+#include "platform/cairo/CairoPainter.h"
+#include "platform/sdl/DirtyTiles.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// Draws frames with Cairo straight into the window's own surface, at its real pixel size, and pushes
+// to the screen only the tiles that changed. When the surface's pixels are not laid out as Cairo's,
+// frames are drawn aside and copied in.
+class WindowCanvas {
+public:
+    explicit WindowCanvas(SDL_Window* window) : window_(window) {}
+    ~WindowCanvas();
+    WindowCanvas(const WindowCanvas&) = delete;
+    WindowCanvas& operator=(const WindowCanvas&) = delete;
+
+    // Draws a frame over black and shows what changed; false when the window has no surface.
+    bool paint(const std::function<void(engine::Painter&)>& draw);
+    // The window's size changed: its surface is made anew before the next frame.
+    void resized();
+    // The screen lost the window's picture: the next frame is shown whole.
+    void exposed() { tiles_.forget(); }
+
+private:
+    bool attach();
+    void release();
+    void clear();
+    void show(const std::vector<PixelSpan>& spans);
+
+    SDL_Window* window_;
+    SDL_Surface* windowSurface_ = nullptr;
+    SDL_Surface* staging_ = nullptr; // drawn into when the window's pixel format differs
+    cairo_surface_t* image_ = nullptr;
+    cairo_t* cr_ = nullptr;
+    std::unique_ptr<CairoPainter> painter_;
+    DirtyTiles tiles_;
+};
+
+} // namespace platform

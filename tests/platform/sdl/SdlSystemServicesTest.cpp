@@ -1,0 +1,92 @@
+#include "platform/sdl/SdlSystemServices.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using platform::SdlSystemServices;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class SdlSystemServicesTest : public ::testing::Test {
+protected:
+    void showAlert(const std::string& title, std::vector<std::string> buttons) {
+        system.showAlert(title, "Message", buttons, [this, title](int button) {
+            answers.push_back(title + ":" + std::to_string(button));
+        });
+    }
+    void click(engine::Point point) {
+        system.pointerDown(point);
+        system.pointerUp(point);
+    }
+    engine::Point buttonCentre(std::size_t index) { return system.alert()->button(index).centre(); }
+
+    engine::MainQueue queue;
+    SdlSystemServices system{queue};
+    std::vector<std::string> answers;
+};
+
+TEST_F(SdlSystemServicesTest, WithoutAlertThePointerGoesToTheStage) {
+    EXPECT_EQ(system.alert(), nullptr);
+    EXPECT_FALSE(system.pointerDown({300, 240}));
+    EXPECT_FALSE(system.pointerUp({300, 240}));
+    EXPECT_EQ(system.overlayState(), 0u);
+}
+
+TEST_F(SdlSystemServicesTest, AnswerArrivesThroughTheQueue) {
+    showAlert("Rate", {"Later", "Now"});
+    ASSERT_NE(system.alert(), nullptr);
+    click(buttonCentre(1));
+    EXPECT_EQ(system.alert(), nullptr);
+    EXPECT_THAT(answers, IsEmpty()) << "not before the queue is drained";
+    queue.drain();
+    EXPECT_THAT(answers, ElementsAre("Rate:1"));
+}
+
+TEST_F(SdlSystemServicesTest, PressOutsideTheButtonsKeepsTheAlertAndTakesThePointer) {
+    showAlert("Rate", {"Later", "Now"});
+    EXPECT_TRUE(system.pointerDown({5, 5}));
+    EXPECT_TRUE(system.pointerUp({5, 5}));
+    queue.drain();
+    EXPECT_NE(system.alert(), nullptr);
+    EXPECT_THAT(answers, IsEmpty());
+}
+
+TEST_F(SdlSystemServicesTest, AlertsShowOneAfterAnother) {
+    showAlert("First", {"A"});
+    showAlert("Second", {"B", "C"});
+    click(buttonCentre(0));
+    ASSERT_NE(system.alert(), nullptr);
+    EXPECT_EQ(system.alert()->buttonCount(), 2u);
+    click(buttonCentre(1));
+    queue.drain();
+    EXPECT_THAT(answers, ElementsAre("First:0", "Second:1"));
+    EXPECT_EQ(system.alert(), nullptr);
+}
+
+TEST_F(SdlSystemServicesTest, OverlayStateChangesWithWhatIsShown) {
+    showAlert("First", {"A"});
+    const std::size_t open = system.overlayState();
+    EXPECT_NE(open, 0u);
+    system.pointerDown(buttonCentre(0));
+    const std::size_t pressed = system.overlayState();
+    EXPECT_NE(pressed, open);
+    system.pointerUp({5, 5});
+    EXPECT_EQ(system.overlayState(), open);
+    showAlert("Second", {"A"});
+    click(buttonCentre(0));
+    EXPECT_NE(system.overlayState(), open) << "the next alert looks different";
+    EXPECT_NE(system.overlayState(), 0u);
+}
+
+TEST_F(SdlSystemServicesTest, ExitIsRequestedNotTaken) {
+    EXPECT_FALSE(system.exitRequested());
+    system.exit();
+    EXPECT_TRUE(system.exitRequested());
+    EXPECT_TRUE(system.alertSupported());
+}
+
+} // namespace
