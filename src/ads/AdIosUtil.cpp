@@ -7,7 +7,9 @@ AdIosUtil& AdIosUtil::getInstance() {
     return instance;
 }
 
-void AdIosUtil::showInterstitialAd() { engine::Platform::current().activity.record("ad", {"showInterstitialAd"}); }
+void AdIosUtil::showInterstitialAd() {
+    engine::Platform::current().activity.record("ad", {"showInterstitialAd"});
+}
 
 void AdIosUtil::showBannerAd(bool small) {
     engine::Platform::current().activity.record("ad", {"showBannerAd", small});

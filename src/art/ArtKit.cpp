@@ -18,8 +18,9 @@ void verticalGradient(engine::Painter& p, double x, double y, double w, double h
 void glow(engine::Painter& p, double cx, double cy, double radius, engine::Color colour) {
     // A square fill is much cheaper to rasterise than a circle; past the radius the gradient is clear.
     p.fillRect(cx - radius, cy - radius, 2 * radius, 2 * radius,
-                 engine::Paint::radial(cx, cy, 0, cx, cy, radius,
-                                       {{0, colour}, {0.55, colour.withAlpha(colour.a * 0.45)}, {1, colour.withAlpha(0)}}));
+               engine::Paint::radial(
+                   cx, cy, 0, cx, cy, radius,
+                   {{0, colour}, {0.55, colour.withAlpha(colour.a * 0.45)}, {1, colour.withAlpha(0)}}));
 }
 
 } // namespace ArtKit

@@ -2,4 +2,6 @@
 
 #include "art/SplashArt.h"
 
-void ArtLibrary::defineAll(engine::SymbolLibrary& library) { SplashArt::define(library); }
+void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
+    SplashArt::define(library);
+}

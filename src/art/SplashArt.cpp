@@ -54,8 +54,8 @@ void drawTitle(Painter& p) {
     p.fillText("Tessamor", W / 2, 380, title,
                Paint::linear(0, 330, 0, 385, {{0, Palette::cream}, {1, Palette::accentGlow}}),
                engine::TextAlign::Center);
-    p.fillText("forty rooms  \u00B7  one way out", W / 2, 418, tagline, Paint::solid(Palette::cream.withAlpha(0.7)),
-               engine::TextAlign::Center);
+    p.fillText("forty rooms  \u00B7  one way out", W / 2, 418, tagline,
+               Paint::solid(Palette::cream.withAlpha(0.7)), engine::TextAlign::Center);
 }
 
 void drawBall(Painter& p, double cx, double cy, double r) {
@@ -68,7 +68,8 @@ void drawBall(Painter& p, double cx, double cy, double r) {
 void drawSplash(Painter& p, const engine::Clip& clip) {
     drawBackdrop(p, clip);
     ArtKit::glow(p, W / 2, 170, 230, Palette::dusk.withAlpha(0.8));
-    p.fillRect(0, 270, W, H - 270, Paint::linear(0, 270, 0, H, {{0, Color::rgb(0x1A2C3C)}, {1, Palette::night}}));
+    p.fillRect(0, 270, W, H - 270,
+               Paint::linear(0, 270, 0, H, {{0, Color::rgb(0x1A2C3C)}, {1, Palette::night}}));
     drawLightPool(p, W / 2, 276);
     drawDoorway(p, W / 2, 270);
     drawBall(p, W / 2 + 92, 256, 14);

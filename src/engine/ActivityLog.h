@@ -14,9 +14,4 @@ public:
     virtual void record(const std::string& kind, const std::vector<nlohmann::json>& details) = 0;
 };
 
-class SilentActivityLog : public ActivityLog {
-public:
-    void record(const std::string&, const std::vector<nlohmann::json>&) override {}
-};
-
 } // namespace engine

@@ -60,7 +60,9 @@ void Clip::gotoAndPlay(const std::string& label) {
     }
 }
 
-void Clip::addFrameScript(int frame, Symbol::Script script) { scripts_[frame] = std::move(script); }
+void Clip::addFrameScript(int frame, Symbol::Script script) {
+    scripts_[frame] = std::move(script);
+}
 
 void Clip::enterFirstFrame() {
     if (currentFrame_ == 0) {
@@ -143,7 +145,9 @@ DisplayObject* Clip::placedChild(std::size_t index) const {
 }
 
 namespace {
-std::vector<Container::Ptr> snapshotChildren(const Container& c) { return c.children(); }
+std::vector<Container::Ptr> snapshotChildren(const Container& c) {
+    return c.children();
+}
 
 void advanceChildren(Container& parent, const std::vector<Container::Ptr>& before) {
     for (const auto& child : before) {
@@ -168,10 +172,13 @@ void Clip::advanceTimeline() {
     advanceChildren(*this, before);
 }
 
-void advanceTimelines(Container& root) { advanceChildren(root, snapshotChildren(root)); }
+void advanceTimelines(Container& root) {
+    advanceChildren(root, snapshotChildren(root));
+}
 
 void Clip::hashInto(std::size_t& hash) const {
-    hash = hash * 1000003u + static_cast<std::size_t>(currentFrame_) + reinterpret_cast<std::uintptr_t>(symbol_);
+    hash =
+        hash * 1000003u + static_cast<std::size_t>(currentFrame_) + reinterpret_cast<std::uintptr_t>(symbol_);
     Container::hashInto(hash);
 }
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Container::addChild(Ptr child) { addChildAt(std::move(child), children_.size()); }
+void Container::addChild(Ptr child) {
+    addChildAt(std::move(child), children_.size());
+}
 
 void Container::addChildAt(Ptr child, std::size_t index) {
     if (!child || child.get() == this) {
@@ -19,7 +21,8 @@ void Container::addChildAt(Ptr child, std::size_t index) {
 }
 
 void Container::removeChild(DisplayObject* child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [child](const Ptr& c) { return c.get() == child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [child](const Ptr& c) { return c.get() == child; });
     if (it == children_.end()) {
         return;
     }
@@ -37,7 +40,8 @@ DisplayObject* Container::getChildByName(const std::string& childName) const {
 }
 
 bool Container::contains(const DisplayObject* child) const {
-    return std::any_of(children_.begin(), children_.end(), [child](const Ptr& c) { return c.get() == child; });
+    return std::any_of(children_.begin(), children_.end(),
+                       [child](const Ptr& c) { return c.get() == child; });
 }
 
 std::size_t Container::countDescendants() const {

@@ -58,7 +58,8 @@ void DisplayObject::removeListener(int id) {
 }
 
 bool DisplayObject::hasListener(PointerType type) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [type](const Entry& e) { return e.type == type; });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [type](const Entry& e) { return e.type == type; });
 }
 
 void DisplayObject::notify(PointerEvent& event) {
@@ -103,7 +104,9 @@ void DisplayObject::render(Painter& painter) const {
 }
 
 void DisplayObject::hashInto(std::size_t& hash) const {
-    auto mix = [&hash](auto value) { hash ^= std::hash<decltype(value)>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+    auto mix = [&hash](auto value) {
+        hash ^= std::hash<decltype(value)>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    };
     mix(visible);
     if (!visible) {
         return;

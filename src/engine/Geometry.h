@@ -27,9 +27,12 @@ struct Matrix {
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
     Matrix then(const Matrix& outer) const {
-        return {outer.a * a + outer.c * b,           outer.b * a + outer.d * b,
-                outer.a * c + outer.c * d,           outer.b * c + outer.d * d,
-                outer.a * tx + outer.c * ty + outer.tx, outer.b * tx + outer.d * ty + outer.ty};
+        return {outer.a * a + outer.c * b,
+                outer.b * a + outer.d * b,
+                outer.a * c + outer.c * d,
+                outer.b * c + outer.d * d,
+                outer.a * tx + outer.c * ty + outer.tx,
+                outer.b * tx + outer.d * ty + outer.ty};
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // Inverse mapping; a degenerate matrix (scale 0) maps nothing back, so it answers no point.
@@ -51,7 +54,9 @@ struct HitShape {
     Rect box;
 
     static HitShape rect(double x, double y, double w, double h) { return {Kind::Rectangle, {x, y, w, h}}; }
-    static HitShape circle(double cx, double cy, double r) { return {Kind::Ellipse, {cx - r, cy - r, 2 * r, 2 * r}}; }
+    static HitShape circle(double cx, double cy, double r) {
+        return {Kind::Ellipse, {cx - r, cy - r, 2 * r, 2 * r}};
+    }
 
     bool contains(Point p) const {
         if (kind == Kind::Rectangle) {

@@ -15,8 +15,12 @@ Platform& Platform::current() {
     return *installedPlatform;
 }
 
-void Platform::install(Platform* platform) { installedPlatform = platform; }
+void Platform::install(Platform* platform) {
+    installedPlatform = platform;
+}
 
-bool Platform::installed() { return installedPlatform != nullptr; }
+bool Platform::installed() {
+    return installedPlatform != nullptr;
+}
 
 } // namespace engine

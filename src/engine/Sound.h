@@ -10,12 +10,11 @@ namespace engine {
 // A library sound made once and played as often as needed.
 class Sound {
 public:
-    Sound(std::string name, SoundSystem& system) : name_(std::move(name)), system_(&system) {}
+    Sound(std::string name, SoundSystem& system);
 
     const std::string& name() const { return name_; }
-    std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0) const {
-        return system_->play(name_, startMs, loops);
-    }
+    // A fresh channel each time, so plays overlap.
+    std::shared_ptr<SoundChannel> play(double startMs = 0, int loops = 0) const;
 
 private:
     std::string name_;

@@ -46,7 +46,9 @@ void Stage::moveOverTo(DisplayObject* target) {
     }
 }
 
-void Stage::pointerMove(double px, double py) { moveOverTo(hitAt(px, py)); }
+void Stage::pointerMove(double px, double py) {
+    moveOverTo(hitAt(px, py));
+}
 
 void Stage::pointerDown(double px, double py) {
     DisplayObject* target = hitAt(px, py);
@@ -72,7 +74,9 @@ void Stage::pointerLeave() {
     moveOverTo(nullptr);
 }
 
-DisplayObject* Stage::objectUnderPointer() { return hitAt(mouseX, mouseY); }
+DisplayObject* Stage::objectUnderPointer() {
+    return hitAt(mouseX, mouseY);
+}
 
 bool Stage::wantsHandCursor() {
     for (DisplayObject* node = objectUnderPointer(); node != nullptr; node = node->parent()) {

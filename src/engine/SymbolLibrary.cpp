@@ -11,7 +11,9 @@ void SymbolLibrary::define(Symbol symbol) {
     symbols_.insert_or_assign(std::move(key), std::move(symbol));
 }
 
-bool SymbolLibrary::has(const std::string& name) const { return symbols_.count(name) != 0; }
+bool SymbolLibrary::has(const std::string& name) const {
+    return symbols_.count(name) != 0;
+}
 
 const Symbol& SymbolLibrary::symbol(const std::string& name) const {
     auto it = symbols_.find(name);

@@ -15,7 +15,9 @@ nlohmann::json clipName(const std::shared_ptr<engine::Clip>& clip) {
     return clip ? nlohmann::json(clip->symbolName()) : nlohmann::json();
 }
 
-nlohmann::json number(double value) { return std::isnan(value) ? nlohmann::json() : nlohmann::json(value); }
+nlohmann::json number(double value) {
+    return std::isnan(value) ? nlohmann::json() : nlohmann::json(value);
+}
 
 template <typename T> Reader member(T qLOMVIL::*field) {
     return [field](const qLOMVIL& c) {
@@ -30,9 +32,10 @@ template <typename T> Reader member(T qLOMVIL::*field) {
 void addSegmentFields(std::map<std::string, Reader>& table) {
     for (int display = 1; display <= 6; ++display) {
         for (int segment = 1; segment <= 7; ++segment) {
-            table["l" + std::to_string(display) + "p" + std::to_string(segment)] = [display, segment](const qLOMVIL& c) {
-                return nlohmann::json(c.lp[display - 1][segment - 1]);
-            };
+            table["l" + std::to_string(display) + "p" + std::to_string(segment)] =
+                [display, segment](const qLOMVIL& c) {
+                    return nlohmann::json(c.lp[display - 1][segment - 1]);
+                };
         }
     }
 }
@@ -49,11 +52,21 @@ const std::map<std::string, Reader>& table() {
             {"mymenuscherm", [](const qLOMVIL& c) { return clipName(c.mymenuscherm); }},
             {"spelscherm", [](const qLOMVIL& c) { return clipName(c.spelscherm); }},
             {"escapeshared",
-             [](const qLOMVIL& c) { return c.escapeshared ? nlohmann::json(c.escapeshared->name()) : nlohmann::json(); }},
-            {"introSong", [](const qLOMVIL& c) { return c.introSong ? nlohmann::json(c.introSong->name()) : nlohmann::json(); }},
+             [](const qLOMVIL& c) {
+                 return c.escapeshared ? nlohmann::json(c.escapeshared->name()) : nlohmann::json();
+             }},
+            {"introSong",
+             [](const qLOMVIL& c) {
+                 return c.introSong ? nlohmann::json(c.introSong->name()) : nlohmann::json();
+             }},
             {"myChannel",
-             [](const qLOMVIL& c) { return c.myChannel ? nlohmann::json{{"volume", c.myChannel->volume()}} : nlohmann::json(); }},
-            {"myTransform", [](const qLOMVIL& c) { return nlohmann::json{{"volume", c.myTransform.volume}}; }},
+             [](const qLOMVIL& c) {
+                 return c.myChannel ? nlohmann::json{{"volume", c.myChannel->volume()}} : nlohmann::json();
+             }},
+            {"myTransform",
+             [](const qLOMVIL& c) {
+                 return nlohmann::json{{"volume", c.myTransform.volume}};
+             }},
             {"savedlevel", member(&qLOMVIL::savedlevel)},
             {"contbut", member(&qLOMVIL::contbut)},
             {"startlevel", member(&qLOMVIL::startlevel)},

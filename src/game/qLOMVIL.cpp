@@ -14,7 +14,9 @@
 int qLOMVIL::winTimes = 0;
 
 namespace {
-engine::Sound librarySound(const char* name) { return engine::Sound(name, engine::Platform::current().sound); }
+engine::Sound librarySound(const char* name) {
+    return engine::Sound(name, engine::Platform::current().sound);
+}
 
 std::string setting(const char* key) {
     const auto& settings = engine::Platform::current().settings;
@@ -24,8 +26,9 @@ std::string setting(const char* key) {
 } // namespace
 
 qLOMVIL::qLOMVIL(const engine::Symbol& symbol, engine::SymbolLibrary* library)
-    : Root(symbol, library), sound_klik(librarySound("soundklik")), sound_klikklak(librarySound("soundklikklak")),
-      sound_bird(librarySound("soundbird")), sound_deur(librarySound("sounddeur")), sound_ok(librarySound("soundok")),
+    : Root(symbol, library), sound_klik(librarySound("soundklik")),
+      sound_klikklak(librarySound("soundklikklak")), sound_bird(librarySound("soundbird")),
+      sound_deur(librarySound("sounddeur")), sound_ok(librarySound("soundok")),
       sound_paper(librarySound("soundpaper")), sound_knock(librarySound("soundknock")),
       sound_can1(librarySound("soundcan1")), sound_can2(librarySound("soundcan2")),
       sound_can3(librarySound("soundcan3")), sound_can4(librarySound("soundcan4")) {
@@ -100,11 +103,17 @@ void qLOMVIL::installFrameScripts() {
     tickListener_ = engine::Platform::current().stage->addTickListener([this] { gameLoop(); });
 }
 
-void qLOMVIL::initialize() { Root::initialize(); }
+void qLOMVIL::initialize() {
+    Root::initialize();
+}
 
-void qLOMVIL::onDeactivate() { Root::onDeactivate(); }
+void qLOMVIL::onDeactivate() {
+    Root::onDeactivate();
+}
 
-void qLOMVIL::onActivate() { Root::onActivate(); }
+void qLOMVIL::onActivate() {
+    Root::onActivate();
+}
 
 void qLOMVIL::removeSplash() {
     Root::removeSplash();
@@ -128,7 +137,9 @@ void qLOMVIL::gameLoop() {
     }
 }
 
-void qLOMVIL::initMenu() { gameState = STATE_MENU; }
+void qLOMVIL::initMenu() {
+    gameState = STATE_MENU;
+}
 
 void qLOMVIL::flipEscape() {
     if (flipteller < 10) {

@@ -72,7 +72,8 @@ public:
     int teller = 0;
     int blad1pos = 0, blad2pos = 0, blad3pos = 0, blad4pos = 0;
     int btel = 0;
-    bool level8done = false, level9done = false, level18done = false, level21done = false, level28done = false;
+    bool level8done = false, level9done = false, level18done = false, level21done = false,
+         level28done = false;
     // Not a number until level 9 has seen the pointer, so its first tick counts as a move.
     double oldx = std::numeric_limits<double>::quiet_NaN();
     double oldy = 1000;

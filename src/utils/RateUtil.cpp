@@ -2,6 +2,10 @@
 
 #include "utils/Log.h"
 
-void RateUtil::init() { Log::traced("RateUtil", "init"); }
+void RateUtil::init() {
+    Log::traced("RateUtil", "init");
+}
 
-void RateUtil::onAppActivate() { Log::traced("RateUtil", "onAppActivate"); }
+void RateUtil::onAppActivate() {
+    Log::traced("RateUtil", "onAppActivate");
+}

@@ -10,10 +10,18 @@ void report(const char* operation) {
 }
 } // namespace
 
-void ShareUtil::init() { Log::traced("ShareUtil", "init"); }
+void ShareUtil::init() {
+    Log::traced("ShareUtil", "init");
+}
 
-void ShareUtil::walkthrough() { report("walkthrough"); }
+void ShareUtil::walkthrough() {
+    report("walkthrough");
+}
 
-void ShareUtil::MOREGAMES() { report("MOREGAMES"); }
+void ShareUtil::MOREGAMES() {
+    report("MOREGAMES");
+}
 
-bool ShareUtil::trySequel() { return false; }
+bool ShareUtil::trySequel() {
+    return false;
+}

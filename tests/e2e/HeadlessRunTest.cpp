@@ -28,7 +28,8 @@ TEST(HeadlessRun, SplashThenMenuAtFiveSeconds) {
 
 TEST(HeadlessRun, LongAbsenceAsksForOneInterstitial) {
     HeadlessProcess game;
-    const auto out = game.run({"events", "deactivate", "wait 120000", "activate", "events", "activate", "events"});
+    const auto out =
+        game.run({"events", "deactivate", "wait 120000", "activate", "events", "activate", "events"});
     const auto startEvents = HeadlessProcess::answerOf(out, 0);
     EXPECT_EQ(countOf(startEvents, "ad \"showInterstitialAd\""), 0u);
     EXPECT_EQ(countOf(HeadlessProcess::answerOf(out, 4), "ad \"showInterstitialAd\""), 1u);
@@ -46,7 +47,8 @@ TEST(HeadlessRun, StartOpensTheAnalyticsSessionOnce) {
     const auto out = game.run({"events"});
     const auto events = HeadlessProcess::answerOf(out, 0);
     EXPECT_EQ(countOf(events, "analytics \"startSession\""), 1u);
-    EXPECT_EQ(countOf(events, "analytics \"logEvent\" [\"Game started\",{\"height\":480,\"width\":600}]"), 1u);
+    EXPECT_EQ(countOf(events, "analytics \"logEvent\" [\"Game started\",{\"height\":480,\"width\":600}]"),
+              1u);
     for (const auto& line : events) {
         EXPECT_THAT(line, Not(HasSubstr("TESSAMOR0DEVKEY"))) << "the analytics key must not leave the app";
     }
@@ -54,8 +56,9 @@ TEST(HeadlessRun, StartOpensTheAnalyticsSessionOnce) {
 
 TEST(HeadlessRun, AnswersAndErrors) {
     HeadlessProcess game;
-    const auto out = game.run({"frobnicate", "get noSuchField", "dialog", "answer 0", "press spel.knop1", "wait x",
-                               "# a comment", "", "get oldx", "manifest interstitial_frequency", "quit", "get lvl"});
+    const auto out =
+        game.run({"frobnicate", "get noSuchField", "dialog", "answer 0", "press spel.knop1", "wait x",
+                  "# a comment", "", "get oldx", "manifest interstitial_frequency", "quit", "get lvl"});
     EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("error: unknown command frobnicate"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("error: no field noSuchField"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 2), ElementsAre("null", "ok"));
@@ -74,10 +77,12 @@ TEST(HeadlessRun, AnswersAndErrors) {
 
 TEST(HeadlessRun, StoresPersistAcrossRuns) {
     HeadlessProcess game;
-    game.run({"setstore escapeshared_rw_so savedlevel 20", "setstore escapeshared_rw_so note {\"a\": [1, 2]}"});
-    const auto out = game.run({"store escapeshared_rw_so savedlevel", "store escapeshared_rw_so note",
-                               "setstore escapeshared_rw_so savedlevel null", "store escapeshared_rw_so savedlevel",
-                               "store tessamor_nlp_so game_cur_hints", "setstore ../evil key 1"});
+    game.run(
+        {"setstore escapeshared_rw_so savedlevel 20", "setstore escapeshared_rw_so note {\"a\": [1, 2]}"});
+    const auto out =
+        game.run({"store escapeshared_rw_so savedlevel", "store escapeshared_rw_so note",
+                  "setstore escapeshared_rw_so savedlevel null", "store escapeshared_rw_so savedlevel",
+                  "store tessamor_nlp_so game_cur_hints", "setstore ../evil key 1"});
     EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("20", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("{\"a\":[1,2]}", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("null", "ok"));
@@ -90,7 +95,8 @@ TEST(HeadlessRun, BrokenStoreIsSetAsideAndTheGameStartsFresh) {
     HeadlessProcess game;
     std::filesystem::create_directories(game.dataDir() / "stores");
     std::ofstream(game.dataDir() / "stores" / "tessamor_nlp_so.json") << "{\"isRated\": tr";
-    const auto out = game.run({"store tessamor_nlp_so isRated", "store tessamor_nlp_so hands", "wait 5100", "get gameState"});
+    const auto out = game.run(
+        {"store tessamor_nlp_so isRated", "store tessamor_nlp_so hands", "wait 5100", "get gameState"});
     EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("false", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("1", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("gameState=70", "ok"));

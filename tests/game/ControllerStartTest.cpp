@@ -80,13 +80,14 @@ TEST_P(DeviceTable, ReadsTheDeviceAtStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Devices, DeviceTable,
-    ::testing::Values(DeviceCase{"Desktop", "desktop", "high", false, "", false, false},
-                      DeviceCase{"Android", "android", "low", false, "", false, false},
-                      DeviceCase{"CurrentIphone", "iphone", "high", true, "7.1", true, false},
-                      DeviceCase{"CurrentIpad", "ipad", "high", true, "7.1", true, true},
-                      DeviceCase{"OldIphone", "ios:iPhone OS 6.1 iPhone3,1", "low", true, "6.1", false, false},
-                      DeviceCase{"OldIpad", "ios:iPhone OS 6.0 iPad2,5", "low", true, "6.0", false, true},
-                      DeviceCase{"TwoDigitVersion", "ios:iPhone OS 10.2 iPhone9,1", "high", true, "10.2", false, false}),
+    ::testing::Values(
+        DeviceCase{"Desktop", "desktop", "high", false, "", false, false},
+        DeviceCase{"Android", "android", "low", false, "", false, false},
+        DeviceCase{"CurrentIphone", "iphone", "high", true, "7.1", true, false},
+        DeviceCase{"CurrentIpad", "ipad", "high", true, "7.1", true, true},
+        DeviceCase{"OldIphone", "ios:iPhone OS 6.1 iPhone3,1", "low", true, "6.1", false, false},
+        DeviceCase{"OldIpad", "ios:iPhone OS 6.0 iPad2,5", "low", true, "6.0", false, true},
+        DeviceCase{"TwoDigitVersion", "ios:iPhone OS 10.2 iPhone9,1", "high", true, "10.2", false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerStart, SplashShowsForFiveSecondsThenTheMenuComes) {
@@ -119,8 +120,9 @@ TEST_F(ControllerStart, MenuLettersBlinkEveryElevenTicks) {
         driver->tick();
         lit.push_back(game.flipon);
     }
-    const std::vector<bool> expected = {true, true, true, true, true, true, true, true, true, true, false,
-                                        false, false, false, false, false, false, false, false, false, false, true};
+    const std::vector<bool> expected = {true,  true,  true,  true,  true,  true,  true,  true,
+                                        true,  true,  false, false, false, false, false, false,
+                                        false, false, false, false, false, true};
     EXPECT_EQ(lit, expected);
 }
 
@@ -173,7 +175,8 @@ TEST_F(ControllerStart, InterstitialAfterExactlyTwoMinutesAway) {
         driver->events();
         driver->platform().lifecycle.activate();
         const auto events = driver->events();
-        EXPECT_EQ(std::count(events.begin(), events.end(), "ad \"showInterstitialAd\""), away >= 120000 ? 1 : 0)
+        EXPECT_EQ(std::count(events.begin(), events.end(), "ad \"showInterstitialAd\""),
+                  away >= 120000 ? 1 : 0)
             << "away " << away;
     }
 }

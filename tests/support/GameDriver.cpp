@@ -21,16 +21,21 @@ GameDriver::GameDriver(engine::StoreBackend& disk) : GameDriver(disk, Options{})
 GameDriver::GameDriver(engine::StoreBackend& disk, Options options) {
     auto device = platform::DeviceProfile::make(options.device, 600, 480).value();
     device.language = options.language;
-    session_ = std::make_unique<platform::GameSession>(scheduler_, std::make_unique<DiskOf>(disk),
-                                                       platform::GameSession::Seams{sound_, http_, extensions_, system_, activity_},
-                                                       device, options.settings, 1);
+    session_ = std::make_unique<platform::GameSession>(
+        scheduler_, std::make_unique<DiskOf>(disk),
+        platform::GameSession::Seams{sound_, http_, extensions_, system_, activity_}, device,
+        options.settings, 1);
 }
 
 GameDriver::~GameDriver() = default;
 
-void GameDriver::start() { session_->start(); }
+void GameDriver::start() {
+    session_->start();
+}
 
-void GameDriver::wait(double ms) { scheduler_.advanceTo(scheduler_.now() + ms); }
+void GameDriver::wait(double ms) {
+    scheduler_.advanceTo(scheduler_.now() + ms);
+}
 
 void GameDriver::tick(int count) {
     for (int i = 0; i < count; ++i) {
@@ -38,6 +43,10 @@ void GameDriver::tick(int count) {
     }
 }
 
-std::vector<std::string> GameDriver::events() { return activity_.take(); }
+std::vector<std::string> GameDriver::events() {
+    return activity_.take();
+}
 
-qLOMVIL& GameDriver::game() { return session_->controller(); }
+qLOMVIL& GameDriver::game() {
+    return session_->controller();
+}

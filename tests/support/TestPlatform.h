@@ -7,6 +7,7 @@
 
 #include "engine/MemoryStoreBackend.h"
 #include "engine/Platform.h"
+#include "engine/SilentActivityLog.h"
 
 // A whole platform over test doubles, installed while it lives. The registry is put back to the
 // library's defaults on both ends, so no test sees another's settings.

@@ -5,6 +5,7 @@
 void GameFlurry::startSession() {
     auto& platform = engine::Platform::current();
     platform.activity.record("analytics", {"startSession"});
-    const nlohmann::json size = {{"width", platform.device.screenWidth}, {"height", platform.device.screenHeight}};
+    const nlohmann::json size = {{"width", platform.device.screenWidth},
+                                 {"height", platform.device.screenHeight}};
     platform.activity.record("analytics", {"logEvent", nlohmann::json::array({"Game started", size})});
 }

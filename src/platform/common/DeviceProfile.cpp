@@ -33,7 +33,8 @@ engine::DeviceFacts apple(const std::string& osText) {
 }
 } // namespace
 
-std::optional<engine::DeviceFacts> DeviceProfile::make(const std::string& name, int screenWidth, int screenHeight) {
+std::optional<engine::DeviceFacts> DeviceProfile::make(const std::string& name, int screenWidth,
+                                                       int screenHeight) {
     if (name == "desktop") {
         return desktop(screenWidth, screenHeight);
     }

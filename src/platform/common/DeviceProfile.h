@@ -11,7 +11,8 @@ namespace platform {
 class DeviceProfile {
 public:
     // "desktop", "android", "iphone", "ipad" or "ios:<OS text>"; nothing for an unknown name.
-    static std::optional<engine::DeviceFacts> make(const std::string& name, int screenWidth, int screenHeight);
+    static std::optional<engine::DeviceFacts> make(const std::string& name, int screenWidth,
+                                                   int screenHeight);
     // The language code of the user's locale ("en", "zh-CN", "ru", ...), from LANG and friends.
     static std::string systemLanguage();
     // "zh_CN.UTF-8" -> "zh-CN", "ru_RU" -> "ru", "it" -> "it".

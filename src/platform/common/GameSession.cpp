@@ -13,8 +13,8 @@
 
 namespace platform {
 
-GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::StoreBackend> stores, Seams seams,
-                         engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed)
+GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::StoreBackend> stores,
+                         Seams seams, engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed)
     : scheduler_(scheduler), stage_(std::make_shared<engine::Stage>()), storeBackend_(std::move(stores)),
       stores_(*storeBackend_), random_(seed) {
     ArtLibrary::defineAll(symbols_);

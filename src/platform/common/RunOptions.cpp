@@ -78,7 +78,8 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
 }
 
 const char* RunOptions::usage() {
-    return "usage: tessamor [--headless [--script FILE]] [--data-dir DIR] [--device desktop|android|iphone|ipad|ios:TEXT]\n"
+    return "usage: tessamor [--headless [--script FILE]] [--data-dir DIR] [--device "
+           "desktop|android|iphone|ipad|ios:TEXT]\n"
            "                [--lang CODE] [--seed N] [--settings FILE] [--manifest-url URL]\n"
            "                [--window-size WxH] [--quit-after MS]\n";
 }

@@ -68,7 +68,9 @@ bool isNumber(const std::string& text) {
 }
 } // namespace
 
-AutomationShell::AutomationShell(Parts parts, std::ostream& out) : parts_(parts), out_(out) { defineCommands(); }
+AutomationShell::AutomationShell(Parts parts, std::ostream& out) : parts_(parts), out_(out) {
+    defineCommands();
+}
 
 void AutomationShell::defineCommands() {
     commands_ = {
@@ -133,7 +135,9 @@ bool AutomationShell::execute(const std::string& line) {
     return !quit_;
 }
 
-void AutomationShell::answer(const std::string& line) { out_ << line << "\n"; }
+void AutomationShell::answer(const std::string& line) {
+    out_ << line << "\n";
+}
 
 void AutomationShell::need(const Args& args, std::size_t count, const char* usage) {
     if (args.size() < count) {
@@ -317,7 +321,8 @@ void AutomationShell::cmdNetWait(const Args& args) {
     const double limitMs = args.size() > 1 ? number(args[1]) : 5000;
     auto& http = parts_.session.platform().http;
     auto& queue = parts_.session.scheduler().queue();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(limitMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(limitMs);
     queue.drain();
     while (http.pending() > 0) {
         if (std::chrono::steady_clock::now() >= deadline) {

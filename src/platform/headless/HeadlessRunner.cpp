@@ -6,8 +6,8 @@
 #include "platform/common/GameSession.h"
 #include "platform/headless/AutomationShell.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/headless/RecordingHttpClient.h"
 #include "platform/headless/RecordingActivityLog.h"
+#include "platform/headless/RecordingHttpClient.h"
 #include "platform/headless/RecordingSoundSystem.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/sim/SimExtensionHost.h"
@@ -47,7 +47,8 @@ int HeadlessRunner::run(const RunOptions& options) {
     SimExtensionHost extensions(activity, scheduler.queue());
     CurlHttpClient network(scheduler.queue());
     RecordingHttpClient http(network, activity);
-    auto stores = std::make_unique<engine::FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
+    auto stores =
+        std::make_unique<engine::FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
     GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
                         std::move(settings), options.seed);
     session.start();

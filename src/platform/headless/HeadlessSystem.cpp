@@ -18,7 +18,9 @@ void HeadlessSystem::showAlert(const std::string& title, const std::string& mess
     dialog_ = Dialog{std::move(description), buttons.size(), std::move(answer)};
 }
 
-nlohmann::json HeadlessSystem::openDialog() const { return dialog_ ? dialog_->description : nlohmann::json(); }
+nlohmann::json HeadlessSystem::openDialog() const {
+    return dialog_ ? dialog_->description : nlohmann::json();
+}
 
 bool HeadlessSystem::answer(int buttonIndex) {
     if (!dialog_ || buttonIndex < 0 || static_cast<std::size_t>(buttonIndex) >= dialog_->buttonCount) {

@@ -13,13 +13,14 @@ namespace platform {
 // open dialog waits for an answer from the automation.
 class HeadlessSystem : public engine::SystemServices {
 public:
-    HeadlessSystem(engine::ActivityLog& activity, engine::MainQueue& queue) : activity_(activity), queue_(queue) {}
+    HeadlessSystem(engine::ActivityLog& activity, engine::MainQueue& queue)
+        : activity_(activity), queue_(queue) {}
 
     void openUrl(const std::string& url, const std::string& window) override;
     void setKeepAwake(bool keepAwake) override { keepAwake_ = keepAwake; }
     void exit() override;
-    void showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
-                   DialogAnswer answer) override;
+    void showAlert(const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons, DialogAnswer answer) override;
     bool alertSupported() const override { return true; }
 
     // The open dialog as {"title","message","buttons"}, or null.

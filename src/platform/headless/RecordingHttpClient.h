@@ -8,13 +8,10 @@ namespace platform {
 // Reports each request, then hands it to the real client.
 class RecordingHttpClient : public engine::HttpClient {
 public:
-    RecordingHttpClient(engine::HttpClient& inner, engine::ActivityLog& activity) : inner_(inner), activity_(activity) {}
+    RecordingHttpClient(engine::HttpClient& inner, engine::ActivityLog& activity);
 
-    void get(const std::string& url, Handlers handlers) override {
-        activity_.record("http", {"GET", url});
-        inner_.get(url, std::move(handlers));
-    }
-    int pending() const override { return inner_.pending(); }
+    void get(const std::string& url, Handlers handlers) override;
+    int pending() const override;
 
 private:
     engine::HttpClient& inner_;

@@ -29,7 +29,8 @@ private:
 };
 } // namespace
 
-std::shared_ptr<engine::SoundChannel> RecordingSoundSystem::play(const std::string& sound, double, int loops) {
+std::shared_ptr<engine::SoundChannel> RecordingSoundSystem::play(const std::string& sound, double,
+                                                                 int loops) {
     const bool music = sound == MUSIC;
     if (music) {
         activity_.record("music", {sound, {{"loops", loops}}});

@@ -1,7 +1,7 @@
 #include "platform/sdl/SdlRunner.h"
 
-#include "engine/ActivityLog.h"
 #include "engine/FileStoreBackend.h"
+#include "engine/SilentActivityLog.h"
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"

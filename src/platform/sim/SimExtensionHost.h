@@ -15,7 +15,8 @@ namespace platform {
 // events come from outside (the automation's `native` command, the desktop's overlays).
 class SimExtensionHost : public engine::ExtensionHost {
 public:
-    SimExtensionHost(engine::ActivityLog& activity, engine::MainQueue& queue) : activity_(activity), queue_(queue) {}
+    SimExtensionHost(engine::ActivityLog& activity, engine::MainQueue& queue)
+        : activity_(activity), queue_(queue) {}
 
     std::shared_ptr<engine::ExtensionContext> open(const std::string& id) override;
     // Delivers a status event, between ticks, to every open context of the extension.
