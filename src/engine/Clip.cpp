@@ -107,7 +107,21 @@ void Clip::syncChildren(int oldFrame, int newFrame) {
         child->rotation = p.rotation;
         addChildAt(child, insertionIndexFor(i));
         placed_[i] = child;
+        if (p.animate) {
+            p.animate(*child, newFrame);
+        }
         child->enterFirstFrame();
+    }
+    animateStayingChildren(oldFrame, newFrame);
+}
+
+void Clip::animateStayingChildren(int oldFrame, int newFrame) {
+    const auto& placements = symbol_->placements;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        DisplayObject* child = placedChild(i);
+        if (child != nullptr && placements[i].animate && placements[i].holds(oldFrame)) {
+            placements[i].animate(*child, newFrame);
+        }
     }
 }
 

@@ -24,7 +24,7 @@ class SymbolLibrary;
 //   the same object; a child whose span no longer holds is removed; a child whose span starts to
 //   hold is created, placed, and then enters its own frame 1 (running its frame-1 script) while
 //   already on the display list. Placed children keep the placement order below children added by
-//   code.
+//   code. A placement may animate its child on every frame of its span (position, scale, alpha).
 // - A frame script installed with addFrameScript replaces the symbol's own script for that frame.
 class Clip : public Container {
 public:
@@ -53,6 +53,9 @@ public:
     void advanceTimeline();
 
     DisplayObject* childByPlacement(const std::string& instanceName) const;
+
+    // The timeline's own variables (counters and targets of its scripts), zero until set.
+    std::map<std::string, double> vars;
     void hashInto(std::size_t& hash) const override;
 
 protected:
@@ -61,6 +64,7 @@ protected:
 private:
     void enterFrame(int frame);
     void syncChildren(int oldFrame, int newFrame);
+    void animateStayingChildren(int oldFrame, int newFrame);
     std::size_t insertionIndexFor(std::size_t placementIndex) const;
     int resolve(const std::string& label) const;
 

@@ -11,10 +11,15 @@
 namespace engine {
 
 class Clip;
+class DisplayObject;
 class Painter;
 
 // A child instance that a symbol places on a span of its frames.
 struct Placement {
+    Placement(std::string instance, std::string symbolName, int first, int last, double px = 0, double py = 0)
+        : instanceName(std::move(instance)), symbol(std::move(symbolName)), firstFrame(first),
+          lastFrame(last), x(px), y(py) {}
+
     std::string instanceName;
     std::string symbol;
     int firstFrame = 1;
@@ -22,6 +27,9 @@ struct Placement {
     double x = 0, y = 0;
     double scaleX = 1, scaleY = 1;
     double rotation = 0;
+    // Moves the child on every frame of the span it enters, like a tween between keyframes; the
+    // child stays the same object.
+    std::function<void(DisplayObject&, int frame)> animate;
 
     bool holds(int frame) const { return frame >= firstFrame && frame <= lastFrame; }
 };

@@ -225,3 +225,33 @@ TEST_F(TimelineFixture, OneFrameClipDoesNotRerunItsScript) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ClipAnimation, PlacementMovesItsChildOnEveryFrameOfItsSpan) {
+    engine::SymbolLibrary library;
+    engine::Symbol dot;
+    dot.name = "dot";
+    library.define(dot);
+    engine::Symbol slide;
+    slide.name = "slide";
+    slide.totalFrames = 6;
+    engine::Placement moving{"dot", "dot", 2, 5};
+    moving.animate = [](engine::DisplayObject& d, int frame) { d.x = 10.0 * frame; };
+    slide.placements = {moving};
+    library.define(slide);
+
+    auto clip = library.create("slide");
+    EXPECT_EQ(clip->getChildByName("dot"), nullptr);
+    clip->gotoAndStop(2);
+    auto* child = clip->getChildByName("dot");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->x, 20);
+    clip->gotoAndStop(4);
+    EXPECT_EQ(clip->getChildByName("dot"), child);
+    EXPECT_EQ(child->x, 40);
+    clip->gotoAndStop(6);
+    EXPECT_EQ(clip->getChildByName("dot"), nullptr);
+}
+
+} // namespace
