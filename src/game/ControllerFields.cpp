@@ -152,3 +152,24 @@ std::vector<std::string> ControllerFields::names() {
     }
     return result;
 }
+
+bool ControllerFields::write(qLOMVIL& controller, const std::string& name, double value) {
+    static const std::map<std::string, int qLOMVIL::*> wholes = {
+        {"gameState", &qLOMVIL::gameState}, {"blad1pos", &qLOMVIL::blad1pos},
+        {"blad2pos", &qLOMVIL::blad2pos},   {"blad3pos", &qLOMVIL::blad3pos},
+        {"blad4pos", &qLOMVIL::blad4pos},   {"btel", &qLOMVIL::btel}};
+    static const std::map<std::string, bool qLOMVIL::*> flags = {{"level8done", &qLOMVIL::level8done},
+                                                                 {"level9done", &qLOMVIL::level9done},
+                                                                 {"level18done", &qLOMVIL::level18done},
+                                                                 {"level21done", &qLOMVIL::level21done},
+                                                                 {"level28done", &qLOMVIL::level28done}};
+    if (auto it = wholes.find(name); it != wholes.end() && std::isfinite(value)) {
+        controller.*(it->second) = static_cast<int>(value);
+        return true;
+    }
+    if (auto it = flags.find(name); it != flags.end()) {
+        controller.*(it->second) = value != 0 && !std::isnan(value);
+        return true;
+    }
+    return false;
+}

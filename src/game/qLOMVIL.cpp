@@ -10,6 +10,7 @@
 #include "utils/Delay.h"
 #include "utils/DeviceUtil.h"
 #include "utils/Mobile.h"
+#include "utils/ShareUtil.h"
 
 int qLOMVIL::winTimes = 0;
 
@@ -132,22 +133,261 @@ void qLOMVIL::gameLoop() {
     case STATE_MENU:
         flipEscape();
         break;
+    case STATE_INIT_GAME:
+        initGame();
+        break;
+    case STATE_INIT_LEVEL:
+        initLevel();
+        break;
+    case STATE_LEVEL_LOOP:
+        levelLoop();
+        break;
+    case STATE_LEVEL_UP:
+        levelUp();
+        break;
+    case STATE_LEVEL_UP_LOOP:
+        levelUpLoop();
+        break;
+    case STATE_EINDLEVEL_UP_LOOP:
+        eindlevelUpLoop();
+        break;
     default:
         break;
     }
 }
 
-void qLOMVIL::initMenu() {
-    gameState = STATE_MENU;
+void qLOMVIL::initGame() {
+    auto& platform = engine::Platform::current();
+    spelscherm = platform.symbols.create("spel");
+    spelscherm->x = spelscherm->y = 0;
+    addChild(spelscherm);
+    lvl = startlevel;
+    spelscherm->gotoAndStop(lvl);
+    if (auto* escape = barPart("escape")) {
+        escape->gotoAndStop(lvl);
+    }
+    arm(barPart("knopabout"), engine::PointerType::Click, &qLOMVIL::onKnopaboutClickEvent);
+    arm(barPart("knopquit"), engine::PointerType::Click, &qLOMVIL::onKnopquitClickEvent);
+    arm(barPart("knopmusic"), engine::PointerType::Click, &qLOMVIL::onKnopmusicClickEvent);
+    if (auto* icon = speakerIcon()) {
+        icon->visible = introSongPlaying;
+    }
+    gameState = STATE_INIT_LEVEL;
 }
 
-void qLOMVIL::flipEscape() {
-    if (flipteller < 10) {
-        ++flipteller;
+void qLOMVIL::levelUp() {
+    ++lvl;
+    saveLevel();
+    tellevelup = 0;
+    if (auto* deur = spelPart("deur")) {
+        deur->gotoAndPlay(2);
+    }
+    sound_bird.play();
+    if (auto* ball = spelPart("okbalmovie")) {
+        ball->gotoAndPlay(2);
+    }
+    gameState = STATE_LEVEL_UP_WAIT;
+    ++winTimes;
+    if (lvl >= 30 && ShareUtil::trySequel()) {
         return;
     }
-    flipteller = 0;
-    flipon = !flipon;
+    const int frequency = LibConsts::manifest ? LibConsts::manifest->interstitial_frequency : 1;
+    if (frequency != 0 && winTimes % frequency == 0) {
+        Delay::doIt(1000, [this] { showInterstitialAd(); });
+    }
+}
+
+// The store keeps the level reached last, not the highest ever reached.
+void qLOMVIL::saveLevel() {
+    auto& store = engine::Platform::current().stores.open(SAVED_LEVEL_STORE);
+    if (!store.has("savedlevel") || store.get("savedlevel") != nlohmann::json(lvl)) {
+        store.set("savedlevel", lvl);
+        store.flush();
+    }
+}
+
+void qLOMVIL::showInterstitialAd() {
+    AdIosUtil::getInstance().showInterstitialAd();
+}
+
+void qLOMVIL::levelUpLoop() {
+    ++tellevelup;
+    if (tellevelup == 5) {
+        if (auto* bar = spelPart("barondermovie")) {
+            bar->gotoAndPlay(2);
+        }
+    }
+    if (tellevelup != 25) {
+        return;
+    }
+    spelscherm->gotoAndStop(lvl);
+    for (const char* part : {"okbalmovie", "deur"}) {
+        if (auto* clip = spelPart(part)) {
+            clip->gotoAndPlay(1);
+        }
+    }
+    if (auto* escape = barPart("escape")) {
+        escape->gotoAndStop(lvl);
+    }
+    gameState = STATE_INIT_LEVEL;
+}
+
+void qLOMVIL::eindlevelUpLoop() {
+    ++tellevelup;
+    fadeMusic();
+    if (tellevelup == 5) {
+        if (auto* bar = spelPart("barondermovie")) {
+            bar->gotoAndPlay(2);
+        }
+    }
+    if (tellevelup != 25) {
+        return;
+    }
+    if (introSongPlaying) {
+        stopMusic();
+    }
+    spelscherm->gotoAndStop(END_SCREEN);
+    if (auto* escape = barPart("escape")) {
+        escape->gotoAndStop(END_SCREEN);
+    }
+    for (const char* button : {"knopabout", "knopquit", "knopmusic"}) {
+        if (auto* clip = barPart(button)) {
+            clip->visible = false;
+        }
+    }
+    gameState = STATE_INIT_LEVEL;
+}
+
+void qLOMVIL::fadeMusic() {
+    if (!introSongPlaying || fademuziek <= 0) {
+        return;
+    }
+    fademuziek -= 0.05;
+    myTransform.volume = fademuziek;
+    if (myChannel) {
+        myChannel->setVolume(myTransform.volume);
+    }
+}
+
+void qLOMVIL::onKnopmusicClickEvent() {
+    if (introSongPlaying) {
+        stopMusic();
+    } else {
+        startMusic();
+    }
+    if (auto* icon = speakerIcon()) {
+        icon->visible = introSongPlaying;
+    }
+}
+
+void qLOMVIL::startMusic() {
+    introSongPlaying = true;
+    introSong.emplace("introsong", engine::Platform::current().sound);
+    myChannel = introSong->play(0, 9999);
+}
+
+void qLOMVIL::stopMusic() {
+    introSongPlaying = false;
+    if (myChannel) {
+        myChannel->stop();
+    }
+    myChannel.reset();
+    introSong.reset();
+}
+
+void qLOMVIL::onKnopquitClickEvent() {
+    for (const char* button : {"knopabout", "knopquit", "knopmusic"}) {
+        disarm(barPart(button));
+    }
+    removeChild(spelscherm.get());
+    spelscherm.reset();
+    gameState = STATE_INIT_MENU;
+    AdIosUtil::getInstance().showInterstitialAd();
+}
+
+void qLOMVIL::onKnopaboutClickEvent() {
+    ShareUtil::walkthrough();
+}
+
+void qLOMVIL::onButtonkorvagamesClickEvent() {
+    ShareUtil::MOREGAMES();
+}
+
+engine::Clip* qLOMVIL::menuPart(const std::string& name) const {
+    return mymenuscherm ? dynamic_cast<engine::Clip*>(mymenuscherm->getChildByName(name)) : nullptr;
+}
+
+engine::Clip* qLOMVIL::spelPart(const std::string& name) const {
+    return spelscherm ? dynamic_cast<engine::Clip*>(spelscherm->getChildByName(name)) : nullptr;
+}
+
+engine::Clip* qLOMVIL::barPart(const std::string& name) const {
+    auto* movie = spelPart("barondermovie");
+    auto* bar =
+        movie != nullptr ? dynamic_cast<engine::Container*>(movie->getChildByName("baronder")) : nullptr;
+    return bar != nullptr ? dynamic_cast<engine::Clip*>(bar->getChildByName(name)) : nullptr;
+}
+
+engine::DisplayObject* qLOMVIL::speakerIcon() const {
+    auto* button = barPart("knopmusic");
+    return button != nullptr ? button->getChildByName("speakersound") : nullptr;
+}
+
+void qLOMVIL::showLetters(engine::Container* screen, const std::string& label) const {
+    if (screen == nullptr) {
+        return;
+    }
+    for (const char* name : LETTERS) {
+        if (auto* letter = dynamic_cast<engine::Clip*>(screen->getChildByName(name))) {
+            letter->gotoAndStop(label);
+        }
+    }
+}
+
+void qLOMVIL::arm(engine::Clip* control, engine::PointerType type, void (qLOMVIL::*handler)()) {
+    if (control != nullptr) {
+        armed_.arm(*control, type, [this, handler] { (this->*handler)(); });
+    }
+}
+
+void qLOMVIL::disarm(engine::Clip* control) {
+    if (control != nullptr) {
+        armed_.disarm(*control);
+    }
+}
+
+const engine::Sound* qLOMVIL::soundByField(const std::string& field) const {
+    const std::pair<const char*, const engine::Sound*> sounds[] = {
+        {"sound_klik", &sound_klik},   {"sound_klikklak", &sound_klikklak},
+        {"sound_bird", &sound_bird},   {"sound_deur", &sound_deur},
+        {"sound_ok", &sound_ok},       {"sound_paper", &sound_paper},
+        {"sound_knock", &sound_knock}, {"sound_can1", &sound_can1},
+        {"sound_can2", &sound_can2},   {"sound_can3", &sound_can3},
+        {"sound_can4", &sound_can4}};
+    for (const auto& [name, sound] : sounds) {
+        if (field == name) {
+            return sound;
+        }
+    }
+    return nullptr;
+}
+
+void qLOMVIL::playSound(const std::string& soundField) {
+    if (const engine::Sound* sound = soundByField(soundField)) {
+        sound->play();
+    }
+}
+
+void qLOMVIL::setField(const std::string& name, double value) {
+    ControllerFields::write(*this, name, value);
+}
+
+double qLOMVIL::getField(const std::string& name) const {
+    const auto value = ControllerFields::read(*this, name);
+    if (!value || value->is_null()) {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    return value->is_boolean() ? (value->get<bool>() ? 1 : 0) : value->is_number() ? value->get<double>() : 0;
 }
 
 std::optional<nlohmann::json> qLOMVIL::field(const std::string& fieldName) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/Root.h"
+#include "art/ControllerLink.h"
 #include "engine/Sound.h"
+#include "game/ArmedControls.h"
 
 #include <array>
 #include <cmath>
@@ -19,7 +21,7 @@ class MyStatistics;
 
 // The game controller: the app's root clip and the single owner of game state, stepped once per
 // tick by gameLoop.
-class qLOMVIL : public Root {
+class qLOMVIL : public Root, public ControllerLink {
 public:
     static constexpr int STATE_INIT_INTRO = 40;
     static constexpr int STATE_INTRO = 50;
@@ -32,6 +34,11 @@ public:
     static constexpr int STATE_LEVEL_UP_WAIT = 145;
     static constexpr int STATE_LEVEL_UP_LOOP = 150;
     static constexpr int STATE_EINDLEVEL_UP_LOOP = 160;
+    static constexpr int END_SCREEN = 41;
+    static constexpr const char* SAVED_LEVEL_STORE = "escapeshared_rw_so";
+    // The letter row E S C A P E, left to right, on the menu and on every room.
+    static constexpr std::array<const char*, 6> LETTERS = {"letter_e", "letter_s", "letter_c",
+                                                           "letter_a", "letter_p", "letter_e2"};
 
     struct VolumeTransform {
         double volume = 1;
@@ -98,14 +105,62 @@ public:
     void removeSplash() override;
 
     void gameLoop();
+
+    // The menu.
     void initMenu();
     void flipEscape();
+    void onPlaybuttonClickEvent();
+    void onContinuebuttonClickEvent();
+    void onDigitlevelbuttonClickEvent();
+    void onButtonkorvagamesClickEvent();
+
+    // A game: the level screen, the bar, the level change and the end sequence.
+    void initGame();
+    void initLevel();
+    void levelLoop();
+    void levelUp();
+    void showInterstitialAd();
+    void levelUpLoop();
+    void eindlevelUpLoop();
+    void onKnopmusicClickEvent();
+    void onKnopquitClickEvent();
+    void onKnopaboutClickEvent();
+
+    // Level 1.
+    void onL1Knop1ClickEvent();
+
+    // What the clips may do.
+    void playSound(const std::string& soundField) override;
+    void setField(const std::string& name, double value) override;
+    double getField(const std::string& name) const override;
+    bool isArmed(const engine::DisplayObject& control) const { return armed_.isArmed(control); }
 
     // A field by its name, as JSON (a number that is not a number reads as null); nothing if unknown.
     std::optional<nlohmann::json> field(const std::string& fieldName) const;
 
 private:
     void writeRegistrySettings();
+    // Named parts of the screens; null when the current frame does not carry them.
+    engine::Clip* menuPart(const std::string& name) const;
+    engine::Clip* spelPart(const std::string& name) const;
+    engine::Clip* barPart(const std::string& name) const;
+    engine::DisplayObject* speakerIcon() const;
+    void showLetters(engine::Container* screen, const std::string& label) const;
+    void arm(engine::Clip* control, engine::PointerType type, void (qLOMVIL::*handler)());
+    void disarm(engine::Clip* control);
+    void hideMenuSelector();
+    engine::Clip* menuDigitbar() const;
+    void leaveMenu();
+    void setUpLevel1();
+    void setUpEndScreen();
+    void startMusic();
+    void stopMusic();
+    void fadeMusic();
+    void saveLevel();
+    static int cleanSavedLevel(const nlohmann::json& stored);
+    const engine::Sound* soundByField(const std::string& field) const;
+
+    ArmedControls armed_;
     void makeStatistics();
     void writeAppIdentity();
     void chooseRenderQuality();

@@ -128,3 +128,35 @@ TEST(HeadlessRun, BadOptionsFailClearly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(HeadlessPlay, FromTheSplashThroughLevelOneToContinueAtLevelTwo) {
+    HeadlessProcess game;
+    std::vector<std::string> script = {"wait 5000", "tick", "press menu.playbutton", "tick 2"};
+    for (int i = 0; i < 6; ++i) {
+        script.push_back("press spel.knop1");
+    }
+    const std::size_t afterSolve = script.size();
+    script.insert(script.end(),
+                  {"tick", "store escapeshared_rw_so savedlevel", "tick 58", "press spel.okbalmovie.okbal",
+                   "get gameState", "tick 26", "get lvl", "get gameState", "frame spel.letter_e", "events",
+                   "press spel.barondermovie.baronder.knopquit", "tick", "frame menu.digitlevel.digitbar",
+                   "press menu.continuebutton", "events", "tick 2", "get lvl"});
+    const auto out = game.run(script);
+    auto answer = [&](std::size_t n) { return HeadlessProcess::answerOf(out, afterSolve + n); };
+    EXPECT_THAT(answer(1), ElementsAre("2", "ok"));
+    EXPECT_THAT(answer(4), ElementsAre("gameState=150", "ok"));
+    EXPECT_THAT(answer(6), ElementsAre("lvl=2", "ok"));
+    EXPECT_THAT(answer(7), ElementsAre("gameState=130", "ok"));
+    EXPECT_THAT(
+        answer(8),
+        ElementsAre("spel.letter_e frame=1 label=\"off\" playing=false visible=true armed=false", "ok"));
+    EXPECT_THAT(answer(9), Contains("sound \"soundok\""));
+    EXPECT_THAT(answer(9), Contains("sound \"sounddeur\""));
+    EXPECT_THAT(answer(12).front(), HasSubstr("label=\"dd2\""));
+    EXPECT_THAT(answer(14), Contains("ad \"showInterstitialAd\""));
+    EXPECT_THAT(answer(16), ElementsAre("lvl=2", "ok"));
+}
+
+} // namespace

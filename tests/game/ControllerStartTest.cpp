@@ -102,7 +102,8 @@ TEST_F(ControllerStart, SplashShowsForFiveSecondsThenTheMenuComes) {
     EXPECT_EQ(game.gameState, 0);
     driver->wait(1);
     EXPECT_EQ(game.splash, nullptr);
-    EXPECT_EQ(game.numChildren(), 0u);
+    ASSERT_EQ(game.numChildren(), 1u);
+    EXPECT_EQ(game.childAt(0), game.mymenuscherm.get());
     EXPECT_EQ(game.currentFrame(), 4);
     EXPECT_FALSE(game.isPlaying());
     // The tick due at 5000 ms runs after both timers, so the menu is already built.

@@ -1,7 +1,12 @@
 #include "support/GameDriver.h"
 
+#include "engine/Clip.h"
 #include "game/qLOMVIL.h"
 #include "platform/common/DeviceProfile.h"
+#include "platform/common/InstancePath.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 // Hands every load and save to a backend the test keeps.
@@ -21,10 +26,14 @@ GameDriver::GameDriver(engine::StoreBackend& disk) : GameDriver(disk, Options{})
 GameDriver::GameDriver(engine::StoreBackend& disk, Options options) {
     auto device = platform::DeviceProfile::make(options.device, 600, 480).value();
     device.language = options.language;
+    if (options.realNetwork) {
+        network_ = std::make_unique<platform::CurlHttpClient>(scheduler_.queue());
+    }
+    engine::HttpClient& http = network_ ? static_cast<engine::HttpClient&>(*network_) : http_;
     session_ = std::make_unique<platform::GameSession>(
         scheduler_, std::make_unique<DiskOf>(disk),
-        platform::GameSession::Seams{sound_, http_, extensions_, system_, activity_}, device,
-        options.settings, 1);
+        platform::GameSession::Seams{sound_, http, extensions_, system_, activity_}, device, options.settings,
+        1);
 }
 
 GameDriver::~GameDriver() = default;
@@ -47,6 +56,43 @@ std::vector<std::string> GameDriver::events() {
     return activity_.take();
 }
 
+bool GameDriver::netwait(double limitMs) {
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::duration<double, std::milli>(limitMs);
+    auto& queue = scheduler_.queue();
+    queue.drain();
+    while (platform().http.pending() > 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        queue.drain();
+    }
+    return platform().http.pending() == 0;
+}
+
 qLOMVIL& GameDriver::game() {
     return session_->controller();
+}
+
+bool GameDriver::press(const std::string& path) {
+    engine::DisplayObject* target = platform::InstancePath::find(game(), path);
+    const auto bounds = target != nullptr ? target->stageBounds() : std::nullopt;
+    if (!bounds) {
+        return false;
+    }
+    const engine::Point centre = bounds->centre();
+    auto& stage = session_->stage();
+    stage.pointerMove(centre.x, centre.y);
+    stage.pointerDown(centre.x, centre.y);
+    stage.pointerUp(centre.x, centre.y);
+    return true;
+}
+
+engine::Clip* GameDriver::clip(const std::string& path) {
+    return dynamic_cast<engine::Clip*>(platform::InstancePath::find(game(), path));
+}
+
+bool GameDriver::tickUntilState(int state, int limitTicks) {
+    for (int i = 0; i < limitTicks && game().gameState != state; ++i) {
+        tick();
+    }
+    return game().gameState == state;
 }

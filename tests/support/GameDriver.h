@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/RecordingActivityLog.h"
 #include "platform/headless/RecordingSoundSystem.h"
+#include "platform/net/CurlHttpClient.h"
 #include "platform/sim/SimExtensionHost.h"
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
         std::string device = "desktop";
         std::string language = "en";
         nlohmann::json settings = nlohmann::json::object();
+        // Requests go out through libcurl instead of being held for the test to answer.
+        bool realNetwork = false;
     };
 
     explicit GameDriver(engine::StoreBackend& disk, Options options);
@@ -34,6 +37,18 @@ public:
     void wait(double ms);
     void tick(int count = 1);
     std::vector<std::string> events();
+    // Presses the centre of an instance's hit shape (move, down, up) through real hit testing; false
+    // when the instance is not on screen or takes no pointer.
+    bool press(const std::string& path);
+    // A clip by path (see InstancePath), or null when it is not on screen.
+    engine::Clip* clip(const std::string& path);
+    // Waits, tick by tick, until the state is reached; false after the limit.
+    bool tickUntilState(int state, int limitTicks = 2000);
+
+    // Waits in real time until no request is under way, delivering the outcomes; false after the limit.
+    bool netwait(double limitMs = 5000);
+    // The held requests, when the driver runs without the real network.
+    HeldHttpClient& heldHttp() { return http_; }
 
     qLOMVIL& game();
     platform::GameSession& session() { return *session_; }
@@ -48,5 +63,6 @@ private:
     platform::HeadlessSystem system_{activity_, scheduler_.queue()};
     platform::SimExtensionHost extensions_{activity_, scheduler_.queue()};
     HeldHttpClient http_;
+    std::unique_ptr<platform::CurlHttpClient> network_;
     std::unique_ptr<platform::GameSession> session_;
 };

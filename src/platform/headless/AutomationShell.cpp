@@ -6,6 +6,7 @@
 #include "model/LibConsts.h"
 #include "platform/cairo/PngCanvas.h"
 #include "platform/common/GameSession.h"
+#include "platform/common/InstancePath.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/RecordingActivityLog.h"
 #include "platform/sim/SimExtensionHost.h"
@@ -19,16 +20,6 @@
 namespace platform {
 
 namespace {
-std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream stream(text);
-    while (std::getline(stream, part, separator)) {
-        parts.push_back(part);
-    }
-    return parts;
-}
-
 std::vector<std::string> words(const std::string& line) {
     std::istringstream stream(line);
     return {std::istream_iterator<std::string>(stream), {}};
@@ -161,24 +152,8 @@ int AutomationShell::whole(const std::string& text) const {
 }
 
 engine::DisplayObject& AutomationShell::resolve(const std::string& path) {
-    qLOMVIL& controller = parts_.session.controller();
-    const auto steps = split(path, '.');
-    engine::DisplayObject* node = nullptr;
-    if (steps.empty()) {
-        throw Failure{"empty path"};
-    }
-    if (steps[0] == "spel") {
-        node = controller.spelscherm.get();
-    } else if (steps[0] == "menu") {
-        node = controller.mymenuscherm.get();
-    } else {
-        node = controller.getChildByName(steps[0]);
-    }
-    for (std::size_t i = 1; node != nullptr && i < steps.size(); ++i) {
-        auto* container = dynamic_cast<engine::Container*>(node);
-        node = container != nullptr ? container->getChildByName(steps[i]) : nullptr;
-    }
-    if (node == nullptr || !node->isShown()) {
+    engine::DisplayObject* node = InstancePath::find(parts_.session.controller(), path);
+    if (node == nullptr) {
         throw Failure{"no instance " + path + " on screen"};
     }
     return *node;

@@ -1,0 +1,249 @@
+#include "GameFixture.h"
+
+#include "ads/model/AdManifest.h"
+#include "model/LibConsts.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using ::testing::Contains;
+
+class LevelChange : public GameFixture {
+protected:
+    // Level 1 solved and the level change under way: the door opens and the ball rolls in.
+    void solveLevel1AndStartTheChange() {
+        startToMenu();
+        playFromMenu();
+        solveLevel1();
+        driver->tick();
+        ASSERT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP_WAIT);
+    }
+    nlohmann::json storedLevel() {
+        auto store = disk.load("escapeshared_rw_so");
+        return store ? store->value("savedlevel", nlohmann::json()) : nlohmann::json();
+    }
+    // Skips a room's puzzle: its success code would set this state.
+    void winCurrentLevel() {
+        game().gameState = qLOMVIL::STATE_LEVEL_UP;
+        driver->tick();
+    }
+};
+
+TEST_F(LevelChange, LevelOneLightsOneLetterPerPressAndSolvesOnTheSixth) {
+    startToMenu();
+    playFromMenu();
+    for (const char* letter : qLOMVIL::LETTERS) {
+        EXPECT_EQ(label(std::string("spel.") + letter), "off");
+    }
+    driver->events();
+    for (std::size_t press = 0; press < qLOMVIL::LETTERS.size(); ++press) {
+        ASSERT_TRUE(driver->press("spel.knop1"));
+        for (std::size_t i = 0; i < qLOMVIL::LETTERS.size(); ++i) {
+            EXPECT_EQ(label(std::string("spel.") + qLOMVIL::LETTERS[i]), i <= press ? "on" : "off")
+                << "after press " << press + 1;
+        }
+        EXPECT_EQ(driver->clip("spel.knop1")->currentFrame(), 2) << "the key plays its press";
+    }
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP);
+    EXPECT_EQ(countEvents(driver->events(), "sound \"soundklik\""), 6);
+    EXPECT_FALSE(game().isArmed(*driver->clip("spel.knop1")));
+    driver->press("spel.knop1");
+    EXPECT_EQ(game().telklik, 6) << "a seventh press does nothing";
+}
+
+TEST_F(LevelChange, TheNewLevelIsSavedBeforeTheBallIsPressed) {
+    solveLevel1AndStartTheChange();
+    EXPECT_EQ(game().lvl, 2);
+    EXPECT_EQ(storedLevel(), 2);
+    EXPECT_EQ(qLOMVIL::winTimes, 1);
+    EXPECT_TRUE(driver->clip("spel.deur")->isPlaying());
+    EXPECT_TRUE(driver->clip("spel.okbalmovie")->isPlaying());
+    EXPECT_THAT(driver->events(), Contains("sound \"soundbird\""));
+}
+
+TEST_F(LevelChange, TheBallTakesAPressOnlyFromItsFrameSixty) {
+    solveLevel1AndStartTheChange();
+    driver->tick(57); // the ball is on its frame 59
+    ASSERT_EQ(driver->clip("spel.okbalmovie")->currentFrame(), 59);
+    driver->press("spel.okbalmovie.okbal");
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP_WAIT);
+    driver->tick();
+    EXPECT_EQ(driver->clip("spel.okbalmovie")->currentFrame(), 60);
+    EXPECT_FALSE(driver->clip("spel.okbalmovie")->isPlaying());
+    ASSERT_TRUE(driver->press("spel.okbalmovie.okbal"));
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP_LOOP);
+    EXPECT_FALSE(driver->clip("spel.okbalmovie.okbal")->useHandCursor);
+}
+
+TEST_F(LevelChange, WithoutAPressTheOpenRoomStaysForever) {
+    solveLevel1AndStartTheChange();
+    driver->wait(60000);
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP_WAIT);
+    EXPECT_EQ(driver->clip("spel.deur")->currentFrame(), 65);
+}
+
+TEST_F(LevelChange, ThePressedBallLeadsToTheNextRoomAfterTwentyFiveTicks) {
+    solveLevel1AndStartTheChange();
+    driver->tick(58);
+    ASSERT_TRUE(driver->press("spel.okbalmovie.okbal"));
+    driver->tick(4);
+    EXPECT_FALSE(driver->clip("spel.barondermovie")->isPlaying());
+    driver->tick();
+    EXPECT_TRUE(driver->clip("spel.barondermovie")->isPlaying()) << "the bar plays at tick 5";
+    driver->tick(19);
+    EXPECT_EQ(driver->clip("spel")->currentFrame(), 1);
+    driver->tick();
+    EXPECT_EQ(driver->clip("spel")->currentFrame(), 2);
+    EXPECT_EQ(driver->clip("spel.barondermovie.baronder.escape")->currentFrame(), 2);
+    EXPECT_EQ(driver->clip("spel.deur")->currentFrame(), 1);
+    EXPECT_EQ(driver->clip("spel.okbalmovie")->currentFrame(), 1);
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_INIT_LEVEL);
+    driver->tick();
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
+    for (const char* letter : qLOMVIL::LETTERS) {
+        EXPECT_EQ(label(std::string("spel.") + letter), "off");
+    }
+}
+
+TEST_F(LevelChange, QuittingDuringTheWaitKeepsTheCountAndTheSave) {
+    solveLevel1AndStartTheChange();
+    driver->events();
+    ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopquit"));
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_INIT_MENU);
+    EXPECT_EQ(game().spelscherm, nullptr);
+    EXPECT_EQ(countEvents(driver->events(), "ad \"showInterstitialAd\""), 1);
+    driver->tick();
+    EXPECT_EQ(qLOMVIL::winTimes, 1);
+    EXPECT_EQ(label("menu.digitlevel.digitbar"), "dd2");
+    playFromMenu("menu.continuebutton");
+    EXPECT_EQ(game().lvl, 2);
+}
+
+TEST_F(LevelChange, InterstitialAfterEveryNthLevelChange) {
+    for (int frequency : {1, 3, 0}) {
+        qLOMVIL::winTimes = 0;
+        disk = engine::MemoryStoreBackend();
+        startToMenu();
+        LibConsts::manifest->interstitial_frequency = frequency;
+        playFromMenu();
+        std::vector<int> asked;
+        for (int change = 1; change <= 6; ++change) {
+            driver->events();
+            winCurrentLevel();
+            driver->wait(999);
+            EXPECT_EQ(countEvents(driver->events(), "ad \"showInterstitialAd\""), 0) << "not before 1000 ms";
+            driver->wait(1);
+            if (countEvents(driver->events(), "ad \"showInterstitialAd\"") == 1) {
+                asked.push_back(change);
+            }
+        }
+        const std::map<int, std::vector<int>> expected = {{1, {1, 2, 3, 4, 5, 6}}, {3, {3, 6}}, {0, {}}};
+        EXPECT_EQ(asked, expected.at(frequency)) << "frequency " << frequency;
+    }
+}
+
+TEST_F(LevelChange, SavedFortyOffersContinueAtForty) {
+    storeSavedLevel(40);
+    startToMenu();
+    playFromMenu("menu.continuebutton");
+    EXPECT_EQ(game().lvl, 40);
+    EXPECT_EQ(driver->clip("spel")->currentFrame(), 40);
+}
+
+TEST_F(LevelChange, ReplayingAnEarlierLevelStoresTheLowerNumber) {
+    storeSavedLevel(20);
+    startToMenu();
+    for (int i = 0; i < 15; ++i) {
+        driver->press("menu.digitlevel");
+    }
+    playFromMenu("menu.continuebutton");
+    ASSERT_EQ(game().lvl, 5);
+    winCurrentLevel();
+    EXPECT_EQ(storedLevel(), 6);
+}
+
+TEST_F(LevelChange, MusicButtonSwitchesTheSongAndItsSpeaker) {
+    startToMenu();
+    playFromMenu();
+    driver->events();
+    const std::string button = "spel.barondermovie.baronder.knopmusic";
+    ASSERT_TRUE(driver->press(button));
+    EXPECT_TRUE(game().introSongPlaying);
+    EXPECT_NE(driver->clip(button + ".speakersound"), nullptr);
+    EXPECT_THAT(driver->events(), Contains("music \"introsong\" {\"loops\":9999}"));
+    ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopquit"));
+    driver->tick();
+    playFromMenu();
+    EXPECT_TRUE(game().introSongPlaying) << "the music goes on across games";
+    EXPECT_NE(driver->clip(button + ".speakersound"), nullptr);
+    ASSERT_TRUE(driver->press(button));
+    EXPECT_FALSE(game().introSongPlaying);
+    EXPECT_EQ(driver->clip(button + ".speakersound"), nullptr);
+    EXPECT_THAT(driver->events(), Contains("musicstop"));
+}
+
+TEST_F(LevelChange, BarButtonsAnswerClicksNotPresses) {
+    startToMenu();
+    playFromMenu();
+    driver->events();
+    auto bounds = driver->clip("spel.barondermovie.baronder.knopabout")->stageBounds().value();
+    auto& stage = driver->session().stage();
+    stage.pointerDown(bounds.centre().x, bounds.centre().y);
+    EXPECT_TRUE(driver->events().empty());
+    stage.pointerUp(bounds.centre().x, bounds.centre().y);
+    EXPECT_THAT(driver->events(), Contains("service \"ShareUtil\" \"walkthrough\""));
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
+}
+
+TEST_F(LevelChange, EndSequenceFadesTheMusicAndShowsTheEndScreen) {
+    storeSavedLevel(40);
+    startToMenu();
+    playFromMenu("menu.continuebutton");
+    driver->press("spel.barondermovie.baronder.knopmusic");
+    driver->events();
+    // What level 40's success leaves behind.
+    game().lvl = 41;
+    game().tellevelup = -80;
+    game().fademuziek = 1;
+    game().gameState = qLOMVIL::STATE_EINDLEVEL_UP_LOOP;
+    driver->tick(104);
+    auto events = driver->events();
+    EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                            [](const std::string& e) { return e.rfind("musicvolume", 0) == 0; }),
+              20);
+    EXPECT_LT(game().fademuziek, 0);
+    EXPECT_EQ(driver->clip("spel")->currentFrame(), 40);
+    driver->tick();
+    EXPECT_THAT(driver->events(), Contains("musicstop"));
+    EXPECT_FALSE(game().introSongPlaying);
+    EXPECT_EQ(driver->clip("spel")->currentFrame(), 41);
+    EXPECT_EQ(driver->clip("spel.barondermovie.baronder.escape")->currentFrame(), 41);
+    for (const char* button : {"knopabout", "knopquit", "knopmusic"}) {
+        EXPECT_EQ(driver->clip(std::string("spel.barondermovie.baronder.") + button), nullptr) << button;
+    }
+    driver->tick();
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
+    EXPECT_EQ(storedLevel(), 40);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(driver->press("spel.buttonkorvagames"));
+    }
+    EXPECT_EQ(countEvents(driver->events(), "service \"ShareUtil\" \"MOREGAMES\""), 2);
+}
+
+TEST_F(LevelChange, QuittingBeforeTheEndLeavesTheMusicOnAtItsFadedVolume) {
+    storeSavedLevel(40);
+    startToMenu();
+    playFromMenu("menu.continuebutton");
+    driver->press("spel.barondermovie.baronder.knopmusic");
+    game().lvl = 41;
+    game().tellevelup = -80;
+    game().fademuziek = 1;
+    game().gameState = qLOMVIL::STATE_EINDLEVEL_UP_LOOP;
+    driver->tick(10);
+    ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopquit"));
+    EXPECT_TRUE(game().introSongPlaying);
+    EXPECT_NEAR(game().myChannel->volume(), 0.5, 1e-9);
+}
+
+} // namespace
