@@ -1,7 +1,25 @@
 #include "art/ArtLibrary.h"
 
+#include "art/BallArt.h"
+#include "art/BarArt.h"
+#include "art/DigitArt.h"
+#include "art/DoorArt.h"
+#include "art/KeyArt.h"
+#include "art/LetterArt.h"
+#include "art/LevelScreenArt.h"
+#include "art/MenuArt.h"
+#include "art/SceneryArt.h"
 #include "art/SplashArt.h"
 
 void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     SplashArt::define(library);
+    LetterArt::define(library);
+    KeyArt::define(library);
+    DoorArt::define(library);
+    BallArt::define(library);
+    BarArt::define(library);
+    DigitArt::define(library);
+    SceneryArt::define(library);
+    MenuArt::define(library);
+    LevelScreenArt::define(library);
 }

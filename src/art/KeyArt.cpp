@@ -1,0 +1,74 @@
+#include "art/KeyArt.h"
+
+#include "art/ArtKit.h"
+#include "art/Palette.h"
+#include "art/SymbolKit.h"
+#include "engine/Clip.h"
+#include "engine/SymbolLibrary.h"
+
+#include <array>
+#include <cctype>
+
+namespace {
+using engine::Color;
+using engine::Paint;
+using engine::Painter;
+
+// How far the cap is pushed in on each frame: frame 1 at rest, then in and back out.
+constexpr std::array<double, KeyArt::PRESS_FRAMES> PRESS_DEPTH = {0, 0.55, 1, 1, 0.7, 0.35, 0.1};
+
+void drawKey(Painter& p, const engine::Clip& clip, double size) {
+    const double depth = PRESS_DEPTH.at(clip.currentFrame() - 1) * size * 0.08;
+    const double half = size / 2, travel = size * 0.08, radius = size * 0.2;
+    ArtKit::softShadow(p, 0, half + travel * 0.6, half * 1.1, size * 0.12, 0.35);
+    p.beginPath();
+    p.roundedRect(-half, -half + travel, size, size, radius);
+    p.fill(Paint::solid(Color::rgb(0x7A4A18)));
+    const double top = -half + depth;
+    p.beginPath();
+    p.roundedRect(-half, top, size, size, radius);
+    p.fill(Paint::linear(0, top, 0, top + size,
+                         {{0, Palette::accentGlow}, {0.55, Palette::accent}, {1, Color::rgb(0xD07F22)}}));
+    p.beginPath();
+    p.roundedRect(-half + size * 0.1, top + size * 0.08, size * 0.8, size * 0.35, radius * 0.8);
+    p.fill(Paint::solid(Color{1, 1, 1, 0.22}));
+    const std::string face = KeyArt::faceOf(clip.name);
+    if (!face.empty()) {
+        const engine::Font font{size * 0.5, true};
+        p.fillText(face, 0, top + half + 1, font, Paint::solid(Color::rgb(0x5A3208)),
+                   engine::TextAlign::Center, engine::TextBaseline::Middle);
+    }
+}
+
+engine::Symbol keySymbol(const std::string& name, double size) {
+    engine::Symbol key;
+    key.name = name;
+    key.totalFrames = KeyArt::PRESS_FRAMES;
+    SymbolKit::stopOn(key, 1);
+    key.scripts[KeyArt::PRESS_FRAMES] = [](engine::Clip& clip) { clip.gotoAndStop(1); };
+    key.hitShape = engine::HitShape::rect(-size / 2, -size / 2, size, size * 1.08);
+    key.draw = [size](Painter& p, const engine::Clip& clip) { drawKey(p, clip, size); };
+    return key;
+}
+} // namespace
+
+std::string KeyArt::faceOf(const std::string& instanceName) {
+    const std::string prefix = "knop";
+    if (instanceName.rfind(prefix, 0) != 0) {
+        return "";
+    }
+    std::string face = instanceName.substr(prefix.size());
+    // A lettered key keeps its letter only: knope2 -> "E".
+    if (face.size() > 1 && std::isalpha(static_cast<unsigned char>(face[0]))) {
+        face.resize(1);
+    }
+    for (char& c : face) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return face;
+}
+
+void KeyArt::define(engine::SymbolLibrary& library) {
+    library.define(keySymbol("knop", KEY_SIZE));
+    library.define(keySymbol("bigknop", BIG_KEY_SIZE));
+}

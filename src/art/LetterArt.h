@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SymbolLibrary;
+}
+
+// The lit letters of the title row: "letter", one glyph per instance (letter_e ... letter_e2).
+class LetterArt {
+public:
+    enum class State { Off, On, Blue, Magenta, Yellow };
+    // How a segment moves between its two states.
+    enum class Motion { Rest, Blend, Flicker, Pulse };
+    struct Segment {
+        std::string label;
+        int frames;
+        State from;
+        State to;
+        Motion motion;
+    };
+
+    static constexpr double WIDTH = 62;
+    static constexpr double HEIGHT = 70;
+
+    static void define(engine::SymbolLibrary& library);
+    // The labelled segments in timeline order, from frame 1.
+    static const std::vector<Segment>& segments();
+    // The state a frame shows when it is a resting picture (a segment's last frame), else nothing.
+    static std::optional<State> restingStateAt(int frame);
+    // The glyph an instance name stands for: letter_c -> "C", letter_e2 -> "E".
+    static std::string glyphOf(const std::string& instanceName);
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/Symbol.h"
+
+#include <string>
+
+namespace engine {
+class Clip;
+}
+
+// Timeline helpers shared by every symbol family: stops, sounds and the random draw of the scripts.
+namespace SymbolKit {
+// Adds clip.stop() to the script of a frame, after whatever the frame already does.
+void stopOn(engine::Symbol& symbol, int frame);
+// Every frame stops: a clip that never plays.
+void stopOnEveryFrame(engine::Symbol& symbol);
+// Adds a step to a frame's script, after whatever the frame already does.
+void appendScript(engine::Symbol& symbol, int frame, engine::Symbol::Script step);
+// Plays a controller sound when the clip sits on a screen clip; silent anywhere else.
+void playSound(const engine::Clip& clip, const std::string& soundField);
+// floor(next() * k) from the run's seeded random source.
+int randomBelow(int k);
+} // namespace SymbolKit
