@@ -4,6 +4,7 @@
 #include "art/ControllerLink.h"
 #include "engine/Sound.h"
 #include "game/ArmedControls.h"
+#include "game/puzzles/LetterRow.h"
 
 #include <array>
 #include <cmath>
@@ -129,6 +130,30 @@ public:
     // Level 1.
     void onL1Knop1ClickEvent();
 
+    // Levels 2 to 5.
+    void onL2KnopeClickEvent();
+    void onL2KnopsClickEvent();
+    void onL2KnopcClickEvent();
+    void onL2KnopaClickEvent();
+    void onL2KnoppClickEvent();
+    void onL2Knope2ClickEvent();
+    void level2succes();
+    void onL3Knop1ClickEvent();
+    void onL3Knop2ClickEvent();
+    void onL3Knop3ClickEvent();
+    void onL3Knop4ClickEvent();
+    void onL3Knop5ClickEvent();
+    void onL3Knop6ClickEvent();
+    void level3succes();
+    void onL4Knop1ClickEvent();
+    void onL4Knop2ClickEvent();
+    void level4succes();
+    void onL5KnopvClickEvent();
+    void onL5KnopeClickEvent();
+    void onL5KnopfClickEvent();
+    void onL5KnopiClickEvent();
+    void level5succes();
+
     // What the clips may do.
     void playSound(const std::string& soundField) override;
     void setField(const std::string& name, double value) override;
@@ -152,6 +177,18 @@ private:
     engine::Clip* menuDigitbar() const;
     void leaveMenu();
     void setUpLevel1();
+    void setUpLevel2();
+    void setUpLevel3();
+    void setUpLevel4();
+    void setUpLevel5();
+    void level2Toggle(std::size_t letter);
+    void level3Key(const char* key, const char* character);
+    void level5Key(const char* key, const char* character);
+    // A push key's press: the click, then the key plays its press from frame 2.
+    void pressKey(const char* key);
+    LetterRow letterRow();
+    LetterRow::Marks lockMarks();
+    void resetLitMarks();
     void setUpEndScreen();
     void startMusic();
     void stopMusic();

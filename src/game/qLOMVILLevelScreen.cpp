@@ -3,6 +3,8 @@
 #include "game/qLOMVIL.h"
 #include "utils/ShareUtil.h"
 
+#include <map>
+
 void qLOMVIL::initLevel() {
     if (lvl == END_SCREEN) {
         ShareUtil::trySequel();
@@ -10,17 +12,15 @@ void qLOMVIL::initLevel() {
     if (auto* bird = barPart("vogel")) {
         bird->visible = false;
     }
-    switch (lvl) {
-    case 1:
-        setUpLevel1();
-        break;
-    case END_SCREEN:
-        setUpEndScreen();
-        break;
-    default:
+    using SetUp = void (qLOMVIL::*)();
+    static const std::map<int, SetUp> setUps = {
+        {1, &qLOMVIL::setUpLevel1}, {2, &qLOMVIL::setUpLevel2}, {3, &qLOMVIL::setUpLevel3},
+        {4, &qLOMVIL::setUpLevel4}, {5, &qLOMVIL::setUpLevel5}, {END_SCREEN, &qLOMVIL::setUpEndScreen}};
+    if (auto it = setUps.find(lvl); it != setUps.end()) {
+        (this->*(it->second))();
+    } else {
         // A room whose puzzle is not built yet: its letters rest unlit.
         showLetters(spelscherm.get(), "off");
-        break;
     }
     gameState = STATE_LEVEL_LOOP;
 }
@@ -56,4 +56,23 @@ void qLOMVIL::setUpEndScreen() {
         bar->visible = true;
     }
     arm(spelPart("buttonkorvagames"), engine::PointerType::Down, &qLOMVIL::onButtonkorvagamesClickEvent);
+}
+
+void qLOMVIL::pressKey(const char* key) {
+    sound_klik.play();
+    if (auto* clip = spelPart(key)) {
+        clip->gotoAndPlay(2);
+    }
+}
+
+LetterRow qLOMVIL::letterRow() {
+    return LetterRow(spelscherm.get(), {&on_e, &on_s, &on_c, &on_a, &on_p, &on_e2}, lockMarks());
+}
+
+LetterRow::Marks qLOMVIL::lockMarks() {
+    return {&conf_e, &conf_s, &conf_c, &conf_a, &conf_p, &conf_e2};
+}
+
+void qLOMVIL::resetLitMarks() {
+    on_e = on_s = on_c = on_a = on_p = on_e2 = false;
 }

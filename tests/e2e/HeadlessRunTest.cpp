@@ -151,12 +151,35 @@ TEST(HeadlessPlay, FromTheSplashThroughLevelOneToContinueAtLevelTwo) {
     EXPECT_THAT(answer(7), ElementsAre("gameState=130", "ok"));
     EXPECT_THAT(
         answer(8),
-        ElementsAre("spel.letter_e frame=1 label=\"off\" playing=false visible=true armed=false", "ok"));
+        ElementsAre("spel.letter_e frame=1 label=\"off\" playing=false visible=true armed=true", "ok"))
+        << "level 2 arms its letters";
     EXPECT_THAT(answer(9), Contains("sound \"soundok\""));
     EXPECT_THAT(answer(9), Contains("sound \"sounddeur\""));
     EXPECT_THAT(answer(12).front(), HasSubstr("label=\"dd2\""));
     EXPECT_THAT(answer(14), Contains("ad \"showInterstitialAd\""));
     EXPECT_THAT(answer(16), ElementsAre("lvl=2", "ok"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(HeadlessPlay, LevelsTwoToFiveInOrder) {
+    std::ifstream file(std::string(TESSAMOR_SOURCE_DIR) + "/tests/e2e/scripts/levels-2-to-5.txt");
+    std::vector<std::string> script;
+    for (std::string line; std::getline(file, line);) {
+        script.push_back(line);
+    }
+    ASSERT_FALSE(script.empty());
+    HeadlessProcess game;
+    const auto out = game.run(script);
+    for (const auto& line : out) {
+        EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+    }
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(out[out.size() - 6], "lvl=6");
+    EXPECT_EQ(out[out.size() - 4], "gameState=130");
+    EXPECT_EQ(out[out.size() - 2], "6");
 }
 
 } // namespace
