@@ -1,3 +1,4 @@
 #include "model/GameURLs.h"
 
+std::string GameURLs::APPLE_APP_ID;
 std::string GameURLs::PLAY_APP_ID;

@@ -5,6 +5,8 @@
 // The app's store identities, written by the game at start.
 class GameURLs {
 public:
+    // The App Store id of this app; this game, aimed at Google Play, leaves it empty.
+    static std::string APPLE_APP_ID;
     // The Google Play package id of this app.
     static std::string PLAY_APP_ID;
 };

@@ -3,25 +3,16 @@
 #include "model/LibConsts.h"
 #include "utils/Log.h"
 #include "utils/StoreUtil.h"
-
-#include <cmath>
-#include <limits>
-#include <optional>
+#include "utils/ValueConverter.h"
 
 namespace {
-// A stored value of another type counts as absent.
-std::optional<bool> storedAs(bool, const nlohmann::json& value) {
-    return value.is_boolean() ? std::optional<bool>(value.get<bool>()) : std::nullopt;
+// A stored value of another type is converted as the platform converts it.
+void convertInto(bool& field, const nlohmann::json& value) {
+    field = ValueConverter::toTruth(value);
 }
 
-// Numbers lose their fraction; one beyond the whole-number range counts as absent.
-std::optional<int> storedAs(int, const nlohmann::json& value) {
-    if (!value.is_number()) {
-        return std::nullopt;
-    }
-    const double whole = std::trunc(value.get<double>());
-    const bool fits = whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max();
-    return fits ? std::optional<int>(static_cast<int>(whole)) : std::nullopt;
+void convertInto(int& field, const nlohmann::json& value) {
+    field = ValueConverter::toWhole(value);
 }
 } // namespace
 
@@ -48,9 +39,8 @@ void MyStatistics::load(const Property& property, const nlohmann::json& record) 
     std::visit(
         [&](auto field) {
             const auto found = record.find(property.key);
-            const auto stored = found == record.end() ? std::nullopt : storedAs(this->*field, *found);
-            if (stored) {
-                this->*field = *stored;
+            if (found != record.end()) {
+                convertInto(this->*field, *found);
             } else {
                 StoreUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, property.key, this->*field);
             }

@@ -29,6 +29,14 @@ std::string errorName(const std::exception& error) {
     return status == 0 ? name.get() : typeid(error).name();
 }
 
+// Stored texts may carry ad ids and keys, so only their length is logged.
+nlohmann::json loggable(const nlohmann::json& value) {
+    if (!value.is_string()) {
+        return value;
+    }
+    return "(text of " + std::to_string(value.get_ref<const std::string&>().size()) + " bytes)";
+}
+
 void report(const char* operation, const std::string& name, const std::exception& error) {
     Log::error("StoreUtil", operation, name, errorName(error), error.what());
 }
@@ -68,7 +76,7 @@ void StoreUtil::setProperty(const std::string& name, const std::string& key, con
         engine::LocalStore& store = open(name);
         store.set(key, value);
         flush(store, "setProperty");
-        Log::traced("setProperty", name, key, value);
+        Log::traced("setProperty", name, key, loggable(value));
     });
 }
 

@@ -92,7 +92,7 @@ struct StoredCase {
     json storedAfter; // what the store holds after start
 };
 
-TEST_F(MyStatisticsTest, StoredValuesAreTakenInThePropertysTypeOrReplacedByTheDefault) {
+TEST_F(MyStatisticsTest, StoredValuesAreConvertedToThePropertysTypeAndLeftAsStored) {
     const std::vector<StoredCase> cases = {
         {"isRated", true, true, true},
         {"isAlreadyTrySequel", true, true, true},
@@ -100,13 +100,19 @@ TEST_F(MyStatisticsTest, StoredValuesAreTakenInThePropertysTypeOrReplacedByTheDe
         {"levels", -2.9, -2, -2.9},
         {"game_cur_level", 12, 12, 12},
         {"game_cur_hints", 2147483647, 2147483647, 2147483647},
-        // Of another type, or beyond the whole-number range: absent, so the default is written.
-        {"hands", "5", 1, 1},
-        {"isRated", 1, false, false},
-        {"isRated", "true", false, false},
-        {"game_remove_ad", json::object(), false, false},
-        {"game_cur_hints", 1e12, -999, -999},
-        {"levels", json::array({4}), 0, 0},
+        // Of another type: converted as the platform converts, and never rewritten.
+        {"hands", "5", 5, "5"},
+        {"hands", "five", 0, "five"},
+        {"hands", true, 1, true},
+        {"isRated", 1, true, 1},
+        {"isRated", 0, false, 0},
+        {"isRated", "true", true, "true"},
+        {"isRated", "", false, ""},
+        {"isRated", nullptr, false, nullptr},
+        {"game_remove_ad", json::object(), true, json::object()},
+        {"game_cur_hints", 4294967296.0 + 7, 7, 4294967296.0 + 7},
+        {"game_cur_hints", 2147483648.0, -2147483647 - 1, 2147483648.0},
+        {"levels", json::array({4}), 0, json::array({4})},
     };
     for (const StoredCase& c : cases) {
         SCOPED_TRACE(c.key + " = " + c.stored.dump());

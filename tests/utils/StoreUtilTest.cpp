@@ -34,6 +34,15 @@ TEST_F(StoreUtilTest, SetPropertyWritesThroughAndLogsTheWrite) {
                                         "Traced Log:\tsetProperty tessamor_nlp_so isRated true "}));
 }
 
+TEST_F(StoreUtilTest, AStoredTextIsLoggedByItsLengthOnly) {
+    const std::string manifest = R"({"ad_id1_admob": "ca-app-pub-1111111111111111/0000000001"})";
+    StoreUtil::setProperty(STORE, "game_ad_manifest", manifest);
+    EXPECT_EQ(onDisk(), (json{{"game_ad_manifest", manifest}}));
+    EXPECT_EQ(output.lines(),
+              (std::vector<std::string>{
+                  "Traced Log:\tsetProperty tessamor_nlp_so game_ad_manifest (text of 58 bytes) "}));
+}
+
 TEST_F(StoreUtilTest, ReadsWhatIsStoredAndNullForAbsentKeys) {
     disk.save(STORE, json{{"game_ad_manifest", "{}"}, {"levels", 3.7}});
     EXPECT_EQ(StoreUtil::getProperty(STORE, "game_ad_manifest"), json("{}"));

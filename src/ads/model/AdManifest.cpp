@@ -1,24 +1,101 @@
 #include "ads/model/AdManifest.h"
 
 #include "engine/Platform.h"
+#include "utils/JsonText.h"
+#include "utils/Log.h"
+#include "utils/ReflectUtil.h"
+#include "utils/ValueConverter.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <cstdint>
-#include <limits>
+
+// Names each field once, so a field's key cannot drift from its member.
+#define MANIFEST_FIELD(name)                                                                                 \
+    AdManifest::Field {                                                                                      \
+#name, &AdManifest::name                                                                             \
+    }
+#define NETWORK_FIELDS(network)                                                                              \
+    MANIFEST_FIELD(ad_enable_interstitial_##network), MANIFEST_FIELD(ad_enable_banner_##network),            \
+        MANIFEST_FIELD(ad_show_interstitial_at_game_start_##network),                                        \
+        MANIFEST_FIELD(ad_cache_interstitial_##network), MANIFEST_FIELD(ad_id1_##network),                   \
+        MANIFEST_FIELD(ad_id2_##network), MANIFEST_FIELD(ad_interstitial_ration_##network),                  \
+        MANIFEST_FIELD(ad_interstitial_times_##network), MANIFEST_FIELD(ad_banner_ration_##network)
 
 namespace {
-const std::array<AdManifest::Field, 6> FIELDS = {{
-    {"manifest_url", &AdManifest::manifest_url},
-    {"is_show_banner_on_game_view", &AdManifest::is_show_banner_on_game_view},
-    {"is_show_promotion_on_start", &AdManifest::is_show_promotion_on_start},
-    {"ad_enable_all", &AdManifest::ad_enable_all},
-    {"walkthrough", &AdManifest::walkthrough},
-    {"interstitial_frequency", &AdManifest::interstitial_frequency},
-}};
+const std::array FIELDS = {
+    MANIFEST_FIELD(manifest_url),
+    MANIFEST_FIELD(app_id),
+    MANIFEST_FIELD(url_moregame),
+    MANIFEST_FIELD(url_moregame_amazon),
+    MANIFEST_FIELD(url_moregame_samsung),
+    MANIFEST_FIELD(url_allgame),
+    MANIFEST_FIELD(is_landscape),
+    MANIFEST_FIELD(is_enable_rate),
+    MANIFEST_FIELD(is_enable_illegal_rate),
+    MANIFEST_FIELD(is_show_interstitial_on_start),
+    MANIFEST_FIELD(is_show_banner_on_game_view),
+    MANIFEST_FIELD(is_show_promotion_on_start),
+    MANIFEST_FIELD(promotion_app),
+    MANIFEST_FIELD(is_force_user_promotion),
+    MANIFEST_FIELD(ad_enable_all),
+    MANIFEST_FIELD(ad_hide_banner_when_interstitial),
+    MANIFEST_FIELD(walkthrough),
+    MANIFEST_FIELD(is_moregame_target_one),
+    MANIFEST_FIELD(is_moregame_linkto_all_apps),
+    MANIFEST_FIELD(sequel_app),
+    MANIFEST_FIELD(app_link),
+    MANIFEST_FIELD(interstitial_frequency),
+    MANIFEST_FIELD(hints_rate),
+    MANIFEST_FIELD(hints_share),
+    MANIFEST_FIELD(rate_for_walkthrough),
+    MANIFEST_FIELD(share_for_walkthrough),
+    MANIFEST_FIELD(hints_default),
+    MANIFEST_FIELD(promotion_enable),
+    MANIFEST_FIELD(wechatAppId),
+    MANIFEST_FIELD(is_scale_y_small_banner),
+    MANIFEST_FIELD(is_scale_y_large_banner),
+    NETWORK_FIELDS(admob),
+    NETWORK_FIELDS(chartboost),
+    MANIFEST_FIELD(ad_id1_amazon_chartboost),
+    MANIFEST_FIELD(ad_id2_amazon_chartboost),
+    NETWORK_FIELDS(inmobi),
+    NETWORK_FIELDS(baidu),
+    NETWORK_FIELDS(iad),
+};
+static_assert(FIELDS.size() == 78);
 
-std::string shippedSetting(const char* key) {
+void assign(std::string& target, const nlohmann::json& value) {
+    target = ValueConverter::toText(value);
+}
+
+void assign(bool& target, const nlohmann::json& value) {
+    target = ValueConverter::toTruth(value);
+}
+
+void assign(int& target, const nlohmann::json& value) {
+    target = ValueConverter::toWhole(value);
+}
+} // namespace
+
+#undef NETWORK_FIELDS
+#undef MANIFEST_FIELD
+
+AdManifest::AdManifest()
+    : manifest_url(shippedSetting("manifest_url")), app_id(shippedSetting("sequel_package_id")),
+      url_moregame(googlePlayPage(shippedSetting("featured_package_id"))),
+      url_moregame_amazon(shippedSetting("featured_package_id")), url_moregame_samsung(url_moregame_amazon),
+      url_allgame(url_moregame), promotion_app(url_moregame_amazon),
+      walkthrough(shippedSetting("walkthrough_url")), sequel_app(app_id), app_link(googlePlayPage(app_id)),
+      wechatAppId(shippedSetting("wechat_app_id")), ad_id1_admob(shippedSetting("admob_banner_id")),
+      ad_id2_admob(shippedSetting("admob_interstitial_id")),
+      ad_id1_chartboost(shippedSetting("chartboost_app_id")),
+      ad_id2_chartboost(shippedSetting("chartboost_app_signature")),
+      ad_id1_amazon_chartboost(shippedSetting("chartboost_amazon_app_id")),
+      ad_id2_amazon_chartboost(shippedSetting("chartboost_amazon_app_signature")),
+      ad_id1_inmobi(shippedSetting("inmobi_property_id")), ad_id2_inmobi(ad_id1_inmobi),
+      ad_id1_baidu(shippedSetting("baidu_app_id")), ad_id2_baidu(ad_id1_baidu) {}
+
+std::string AdManifest::shippedSetting(const char* key) {
     if (!engine::Platform::installed()) {
         return {};
     }
@@ -27,39 +104,9 @@ std::string shippedSetting(const char* key) {
     return found != settings.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
-bool assign(std::string& target, const nlohmann::json& value) {
-    if (!value.is_string()) {
-        return false;
-    }
-    target = value.get<std::string>();
-    return true;
+std::string AdManifest::googlePlayPage(const std::string& packageId) {
+    return packageId.empty() ? std::string() : "https://play.google.com/store/apps/details?id=" + packageId;
 }
-
-bool assign(bool& target, const nlohmann::json& value) {
-    if (!value.is_boolean()) {
-        return false;
-    }
-    target = value.get<bool>();
-    return true;
-}
-
-// A number with a fraction, or beyond 32 bits, is not a whole number of the manifest.
-bool assign(int& target, const nlohmann::json& value) {
-    if (!value.is_number()) {
-        return false;
-    }
-    const double number = value.get<double>();
-    const bool whole = number == std::trunc(number) && number >= std::numeric_limits<std::int32_t>::min() &&
-                       number <= std::numeric_limits<std::int32_t>::max();
-    if (whole) {
-        target = static_cast<int>(number);
-    }
-    return whole;
-}
-} // namespace
-
-AdManifest::AdManifest()
-    : manifest_url(shippedSetting("manifest_url")), walkthrough(shippedSetting("walkthrough_url")) {}
 
 std::span<const AdManifest::Field> AdManifest::fields() {
     return FIELDS;
@@ -82,16 +129,15 @@ nlohmann::json AdManifest::valueOf(const Field& known) const {
 
 bool AdManifest::set(const std::string& name, const nlohmann::json& value) {
     const Field* known = field(name);
-    return known != nullptr &&
-           std::visit([&](auto member) { return assign(this->*member, value); }, known->member);
+    if (known == nullptr) {
+        return false;
+    }
+    std::visit([&](auto member) { assign(this->*member, value); }, known->member);
+    return true;
 }
 
 nlohmann::json AdManifest::toJson() const {
-    nlohmann::json json = nlohmann::json::object();
-    for (const Field& f : FIELDS) {
-        json[f.name] = valueOf(f);
-    }
-    return json;
+    return ReflectUtil::getPropertyList(*this);
 }
 
 int AdManifest::mergeJson(const nlohmann::json& json) {
@@ -103,4 +149,15 @@ int AdManifest::mergeJson(const nlohmann::json& json) {
         taken += set(key, value) ? 1 : 0;
     }
     return taken;
+}
+
+bool AdManifest::mergeText(const std::string& text) {
+    std::string reason;
+    const auto object = JsonText::parseObject(text, reason);
+    if (!object) {
+        Log::error("updateAdManifest", reason);
+        return false;
+    }
+    mergeJson(*object);
+    return true;
 }

@@ -1,13 +1,13 @@
 #include "platform/net/CurlHttpClient.h"
 
+#include "support/CannedHttpServer.h"
+
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
 #include <chrono>
-#include <netinet/in.h>
-#include <poll.h>
-#include <stdexcept>
-#include <sys/socket.h>
+#include <functional>
+#include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -15,135 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// What the test server does with each connection.
-struct Reply {
-    enum class Kind { Respond, CloseAtOnce, Hold };
-    Kind kind = Kind::Respond;
-    std::string bytes;
-};
-
-Reply http(int status, const std::string& body, const std::string& extraHeaders = "") {
-    return {Reply::Kind::Respond, "HTTP/1.1 " + std::to_string(status) +
-                                      " Canned\r\nContent-Length: " + std::to_string(body.size()) +
-                                      "\r\nConnection: close\r\n" + extraHeaders + "\r\n" + body};
-}
-
-Reply bodyUntilClose(const std::string& body) {
-    return {Reply::Kind::Respond, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + body};
-}
-
-Reply redirectTo(const std::string& location) {
-    return http(302, "", "Location: " + location + "\r\n");
-}
-
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-// A socket bound to a loopback port without listening, so connecting to that port is refused.
-int bindLoopback() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopback(0);
-    ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    return fd;
-}
-
-int portOf(int fd) {
-    sockaddr_in address{};
-    socklen_t length = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
-}
-
-// Plain HTTP on 127.0.0.1, one connection at a time. Connection i gets replies[i], the last reply
-// repeating.
-class CannedHttpServer {
-public:
-    explicit CannedHttpServer(std::vector<Reply> replies) : replies_(std::move(replies)) {
-        if (::listen(listener_, 8) != 0 || ::pipe(stopPipe_) != 0) {
-            throw std::runtime_error("the test server cannot start");
-        }
-        thread_ = std::thread([this] { serve(); });
-    }
-    ~CannedHttpServer() {
-        if (::write(stopPipe_[1], "x", 1) != 1) {
-            ADD_FAILURE() << "the test server cannot be stopped";
-        }
-        thread_.join();
-        ::close(listener_);
-        ::close(stopPipe_[0]);
-        ::close(stopPipe_[1]);
-    }
-    CannedHttpServer(const CannedHttpServer&) = delete;
-    CannedHttpServer& operator=(const CannedHttpServer&) = delete;
-
-    std::string url(const std::string& path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(portOf(listener_)) + path;
-    }
-    int connections() const { return connections_; }
-
-private:
-    // Waits for fd to be readable; false when the server is stopping or the wait ran out.
-    bool waitReadable(int fd, int timeoutMs) const {
-        pollfd fds[] = {{fd, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
-        return ::poll(fds, 2, timeoutMs) > 0 && fds[1].revents == 0;
-    }
-
-    void serve() {
-        while (waitReadable(listener_, -1)) {
-            const int fd = ::accept(listener_, nullptr, nullptr);
-            const Reply& reply = replies_[std::min<std::size_t>(connections_++, replies_.size() - 1)];
-            answer(fd, reply);
-            ::close(fd);
-        }
-    }
-
-    void answer(int fd, const Reply& reply) const {
-        if (reply.kind == Reply::Kind::CloseAtOnce) {
-            return;
-        }
-        readRequest(fd);
-        if (reply.kind == Reply::Kind::Hold) {
-            waitReadable(stopPipe_[0], -1);
-            return;
-        }
-        sendAll(fd, reply.bytes);
-    }
-
-    // Reads up to the blank line ending the headers. A TLS hello has none, so a pause ends it too.
-    void readRequest(int fd) const {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos && waitReadable(fd, 500)) {
-            const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0) {
-                return;
-            }
-            request.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-
-    static void sendAll(int fd, const std::string& bytes) {
-        std::size_t sent = 0;
-        while (sent < bytes.size()) {
-            const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) {
-                return; // the client gave up
-            }
-            sent += static_cast<std::size_t>(n);
-        }
-    }
-
-    std::vector<Reply> replies_;
-    int listener_ = bindLoopback();
-    int stopPipe_[2] = {-1, -1};
-    std::atomic<int> connections_ = 0;
-    std::thread thread_;
-};
+using Reply = CannedReply;
 
 enum class Outcome { Complete, IoError, SecurityError };
 
@@ -219,23 +91,28 @@ class ServedRequestTest : public CurlHttpClientTest, public ::testing::WithParam
 INSTANTIATE_TEST_SUITE_P(
     Replies, ServedRequestTest,
     ::testing::Values(
-        ServedCase{"Ok", {http(200, "hello")}, Outcome::Complete, "hello"},
-        ServedCase{"NoContent", {http(204, "")}, Outcome::Complete, ""},
+        ServedCase{"Ok", {Reply::http(200, "hello")}, Outcome::Complete, "hello"},
+        ServedCase{"NoContent", {Reply::http(204, "")}, Outcome::Complete, ""},
         ServedCase{"BodyAtTheCap",
-                   {http(200, std::string(maxBody, 'a'))},
+                   {Reply::http(200, std::string(maxBody, 'a'))},
                    Outcome::Complete,
                    std::string(maxBody, 'a')},
-        ServedCase{"RedirectFollowed", {redirectTo("/next"), http(200, "moved")}, Outcome::Complete, "moved"},
-        ServedCase{"NotFound", {http(404, "missing")}, Outcome::IoError, "404"},
-        ServedCase{"ServerError", {http(500, "broken")}, Outcome::IoError, "500"},
-        ServedCase{
-            "BodyOverTheCap", {http(200, std::string(64 * maxBody, 'b'))}, Outcome::IoError, "larger than"},
-        ServedCase{"BodyOverTheCapWithoutLength",
-                   {bodyUntilClose(std::string(maxBody + 1, 'c'))},
+        ServedCase{"RedirectFollowed",
+                   {Reply::redirectTo("/next"), Reply::http(200, "moved")},
+                   Outcome::Complete,
+                   "moved"},
+        ServedCase{"NotFound", {Reply::http(404, "missing")}, Outcome::IoError, "404"},
+        ServedCase{"ServerError", {Reply::http(500, "broken")}, Outcome::IoError, "500"},
+        ServedCase{"BodyOverTheCap",
+                   {Reply::http(200, std::string(64 * maxBody, 'b'))},
                    Outcome::IoError,
                    "larger than"},
-        ServedCase{"ClosedAtOnce", {{Reply::Kind::CloseAtOnce, ""}}, Outcome::IoError, "GET"},
-        ServedCase{"RedirectToAFile", {redirectTo("file:///etc/passwd")}, Outcome::IoError, "GET"}),
+        ServedCase{"BodyOverTheCapWithoutLength",
+                   {Reply::bodyUntilClose(std::string(maxBody + 1, 'c'))},
+                   Outcome::IoError,
+                   "larger than"},
+        ServedCase{"ClosedAtOnce", {Reply::closeAtOnce()}, Outcome::IoError, "GET"},
+        ServedCase{"RedirectToAFile", {Reply::redirectTo("file:///etc/passwd")}, Outcome::IoError, "GET"}),
     [](const auto& info) { return info.param.label; });
 
 TEST_P(ServedRequestTest, DeliversTheExpectedOutcome) {
@@ -249,7 +126,7 @@ TEST_P(ServedRequestTest, DeliversTheExpectedOutcome) {
 }
 
 TEST_F(CurlHttpClientTest, OutcomeWaitsInTheQueueUntilDrained) {
-    CannedHttpServer server({http(200, "hello")});
+    CannedHttpServer server({Reply::http(200, "hello")});
     const auto delivered = get(server.url());
     ASSERT_TRUE(waitFor([&] { return !queue.empty(); }));
     EXPECT_TRUE(delivered->outcomes.empty());
@@ -261,14 +138,15 @@ TEST_F(CurlHttpClientTest, OutcomeWaitsInTheQueueUntilDrained) {
 }
 
 TEST_F(CurlHttpClientTest, RedirectLoopStopsAfterFiveRedirects) {
-    CannedHttpServer server({redirectTo("/")});
+    CannedHttpServer server({Reply::redirectTo("/")});
     EXPECT_EQ(outcomeOf(server.url()), Outcome::IoError);
     EXPECT_EQ(server.connections(), 6);
 }
 
 TEST_F(CurlHttpClientTest, RefusedConnectionIsAnIoError) {
-    const int unused = bindLoopback();
-    EXPECT_EQ(outcomeOf("http://127.0.0.1:" + std::to_string(portOf(unused)) + "/"), Outcome::IoError);
+    const int unused = CannedHttpServer::bindLoopback();
+    EXPECT_EQ(outcomeOf("http://127.0.0.1:" + std::to_string(CannedHttpServer::portOf(unused)) + "/"),
+              Outcome::IoError);
     ::close(unused);
 }
 
@@ -278,14 +156,14 @@ TEST_F(CurlHttpClientTest, FileUrlIsRefusedWithoutReadingTheFile) {
 }
 
 TEST_F(CurlHttpClientTest, HttpsToAPlainServerNeverCompletes) {
-    CannedHttpServer server({http(200, "plain")});
+    CannedHttpServer server({Reply::http(200, "plain")});
     std::string url = server.url();
     url.replace(0, 4, "https");
     EXPECT_NE(outcomeOf(url), Outcome::Complete) << text;
 }
 
 TEST_F(CurlHttpClientTest, PendingCountsUntilEachOutcomeIsDelivered) {
-    CannedHttpServer server({http(200, "one")});
+    CannedHttpServer server({Reply::http(200, "one")});
     const auto first = get(server.url());
     const auto second = get(server.url());
     EXPECT_EQ(client.pending(), 2);
@@ -294,7 +172,7 @@ TEST_F(CurlHttpClientTest, PendingCountsUntilEachOutcomeIsDelivered) {
 }
 
 TEST_F(CurlHttpClientTest, DestroyingTheClientDropsUnfinishedRequests) {
-    CannedHttpServer server({{Reply::Kind::Hold, ""}});
+    CannedHttpServer server({Reply::hold()});
     std::shared_ptr<Delivered> inFlight;
     std::shared_ptr<Delivered> waiting;
     {

@@ -1,0 +1,125 @@
+#include "utils/ValueConverter.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace {
+constexpr double TWO_TO_32 = 4294967296.0;
+constexpr const char* BLANKS = " \t\n\v\f\r";
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(BLANKS);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+}
+
+bool isHexPrefixed(const std::string& text) {
+    return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
+// A decimal number taking the whole text; infinities and NaN wrap to 0 later either way.
+double decimalNumber(const std::string& text) {
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+') {
+        ++first;
+        if (first != last && *first == '-') {
+            return NOT_A_NUMBER;
+        }
+    }
+    double number = 0;
+    const auto [end, error] = std::from_chars(first, last, number);
+    return error == std::errc() && end == last ? number : NOT_A_NUMBER;
+}
+} // namespace
+
+std::int32_t ValueConverter::toWhole(const nlohmann::json& value) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::boolean:
+        return value.get<bool>() ? 1 : 0;
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float:
+        return wrapped(value.get<double>());
+    case nlohmann::json::value_t::string:
+        return wrapped(numberIn(value.get_ref<const std::string&>()));
+    default:
+        return 0;
+    }
+}
+
+bool ValueConverter::toTruth(const nlohmann::json& value) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::null:
+        return false;
+    case nlohmann::json::value_t::boolean:
+        return value.get<bool>();
+    case nlohmann::json::value_t::number_integer:
+    case nlohmann::json::value_t::number_unsigned:
+    case nlohmann::json::value_t::number_float:
+        return value.get<double>() != 0;
+    case nlohmann::json::value_t::string:
+        return !value.get_ref<const std::string&>().empty();
+    default:
+        return true;
+    }
+}
+
+std::string ValueConverter::toText(const nlohmann::json& value) {
+    switch (value.type()) {
+    case nlohmann::json::value_t::null:
+        return {};
+    case nlohmann::json::value_t::string:
+        return value.get<std::string>();
+    case nlohmann::json::value_t::boolean:
+        return value.get<bool>() ? "true" : "false";
+    case nlohmann::json::value_t::number_float: {
+        char digits[64];
+        const auto end = std::to_chars(std::begin(digits), std::end(digits), value.get<double>()).ptr;
+        return std::string(digits, end);
+    }
+    default:
+        return value.dump();
+    }
+}
+
+std::int32_t ValueConverter::wrapped(double number) {
+    if (!std::isfinite(number)) {
+        return 0;
+    }
+    double modulo = std::fmod(std::trunc(number), TWO_TO_32);
+    if (modulo < 0) {
+        modulo += TWO_TO_32;
+    }
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(modulo));
+}
+
+// As the platform reads a number from text: blanks around it are ignored, the empty text is 0,
+// "0x" starts a hexadecimal number.
+double ValueConverter::numberIn(const std::string& text) {
+    const std::string number = trimmed(text);
+    if (number.empty()) {
+        return 0;
+    }
+    return isHexPrefixed(number) ? hexNumber(number.substr(2)) : decimalNumber(number);
+}
+
+double ValueConverter::hexNumber(const std::string& digits) {
+    double number = 0;
+    for (const char digit : digits) {
+        const auto nibble =
+            HEX_DIGITS.find(static_cast<char>(std::tolower(static_cast<unsigned char>(digit))));
+        if (nibble == std::string_view::npos) {
+            return NOT_A_NUMBER;
+        }
+        number = number * 16 + static_cast<double>(nibble);
+    }
+    return number;
+}

@@ -1,0 +1,358 @@
+#include "utils/ManifestUtil_IOS.h"
+
+#include "ads/model/AdManifest.h"
+#include "ads/model/AdManifest_china.h"
+#include "events/RwEvent.h"
+#include "game/qLOMVIL.h"
+#include "model/LibConsts.h"
+#include "utils/Dispatcher.h"
+
+#include "support/CapturedDebugOutput.h"
+#include "support/GameDriver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+const std::string STORE = "tessamor_nlp_so";
+const std::string BASE = "http://config.example/public/project/";
+const json SETTINGS = {{"store_package_id", "com.example.rooms"},
+                       {"manifest_url", BASE},
+                       {"sequel_package_id", "com.example.sequel"},
+                       {"admob_banner_id", "ca-app-pub-1111111111111111/0000000001"}};
+const std::vector<std::string> HAND_OVER = {"ad \"enable\" true",
+                                            R"(ad "init" ["admob","baidu","chartboost","iad","inmobi"])",
+                                            "ad \"setBannerAligh\" 8"};
+
+std::vector<std::string> servicesOnly(const std::vector<std::string>& events) {
+    std::vector<std::string> kept;
+    std::copy_if(events.begin(), events.end(), std::back_inserter(kept), [](const std::string& line) {
+        return line.starts_with("ad ") || line.starts_with("service ");
+    });
+    return kept;
+}
+
+std::vector<std::string> plus(std::vector<std::string> first, const std::vector<std::string>& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+}
+
+class ManifestLoader : public ::testing::Test {
+protected:
+    std::unique_ptr<GameDriver> start(const std::string& device = "android",
+                                      const std::string& language = "en") {
+        auto driver = std::make_unique<GameDriver>(disk, GameDriver::Options{device, language, SETTINGS});
+        driver->start();
+        return driver;
+    }
+
+    void storeManifest(const json& value) {
+        json data = disk.load(STORE).value_or(json::object());
+        data["game_ad_manifest"] = value;
+        disk.save(STORE, data);
+    }
+    json storedManifest() {
+        return disk.load(STORE).value_or(json::object()).value("game_ad_manifest", json());
+    }
+
+    // The one manifest request of the run.
+    static HeldHttpClient::Request& manifestRequest(GameDriver& driver) {
+        auto& requests = driver.heldHttp().requests;
+        const auto found = std::find_if(requests.begin(), requests.end(), [](const auto& request) {
+            return request.url.find("config/") != std::string::npos;
+        });
+        if (found == requests.end()) {
+            throw std::logic_error("no manifest request");
+        }
+        return *found;
+    }
+
+    static json withField(json record, const std::string& key, const json& value) {
+        record[key] = value;
+        return record;
+    }
+
+    engine::MemoryStoreBackend disk;
+    CapturedDebugOutput output;
+};
+
+struct StartCase {
+    std::string device;
+    std::string language;
+    std::string url;
+    bool china;
+};
+
+class FirstStart : public ManifestLoader, public ::testing::WithParamInterface<StartCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    DevicesAndLanguages, FirstStart,
+    ::testing::Values(
+        StartCase{"android", "en", BASE + "android/config/com.example.rooms.manifest.json", false},
+        StartCase{"android", "zh-CN", BASE + "android/config/com.example.rooms_china.manifest.json", true},
+        StartCase{"android", "zh-TW", BASE + "android/config/com.example.rooms.manifest.json", false},
+        StartCase{"desktop", "en", BASE + "android/config/com.example.rooms.manifest.json", false},
+        StartCase{"iphone", "en", BASE + "ios/config/.manifest.json", false},
+        StartCase{"ipad", "zh-CN", BASE + "ios/config/_china.manifest.json", true}),
+    [](const auto& info) {
+        std::string name = info.param.device + "_" + info.param.language;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
+TEST_P(FirstStart, FillsTheDefaultsAtOnceAndAsksForOneDownload) {
+    auto driver = start(GetParam().device, GetParam().language);
+    const json defaults = GetParam().china ? AdManifest_china().toJson() : AdManifest().toJson();
+    EXPECT_EQ(LibConsts::manifest->toJson(), defaults);
+    EXPECT_EQ(manifestRequest(*driver).url, GetParam().url);
+    EXPECT_THAT(servicesOnly(driver->events()), IsEmpty()) << "the ad manager waits for the download";
+    EXPECT_FALSE(LibConsts::isLoadMinifestOk());
+    EXPECT_TRUE(output.contains("Traced Log:\tupdateAdManifest from embed data "));
+}
+
+TEST_F(ManifestLoader, AStoredCopyIsMergedOverTheStandardSetOnAnyLanguage) {
+    for (const char* language : {"en", "zh-CN"}) {
+        SCOPED_TRACE(language);
+        storeManifest(R"({"interstitial_frequency": 3})");
+        auto driver = start("android", language);
+        EXPECT_EQ(LibConsts::manifest->toJson(),
+                  withField(AdManifest().toJson(), "interstitial_frequency", 3));
+        EXPECT_TRUE(output.contains("Traced Log:\tupdateAdManifest from local store "));
+    }
+}
+
+TEST_F(ManifestLoader, AStoredManifestUrlMovesThisStartsDownload) {
+    storeManifest(R"({"manifest_url": "http://other.example/base/"})");
+    auto driver = start();
+    EXPECT_EQ(manifestRequest(*driver).url,
+              "http://other.example/base/android/config/com.example.rooms.manifest.json");
+}
+
+TEST_F(ManifestLoader, AStoredCopyThatIsNotAJsonObjectCountsAsAbsent) {
+    for (const json& stored :
+         {json("not json"), json("[1, 2]"), json(""), json(5), json(std::string(100000, '{'))}) {
+        SCOPED_TRACE(stored.dump().substr(0, 20));
+        storeManifest(stored);
+        auto driver = start("android", "zh-CN");
+        EXPECT_EQ(LibConsts::manifest->toJson(), AdManifest_china().toJson());
+        EXPECT_EQ(storedManifest(), stored) << "only a completed download replaces it";
+    }
+}
+
+TEST_F(ManifestLoader, ACompletedDownloadIsMergedStoredAsReceivedThenFlaggedThenHandedOver) {
+    auto driver = start();
+    driver->events();
+    std::vector<std::string> atFlag;
+    json storedAtFlag;
+    const auto listener =
+        Dispatcher::eventDispatcher.addEventListener(RwEvent::LOAD_MANIFEST_AD_OK, [&](const RwEvent& e) {
+            atFlag = servicesOnly(driver->events());
+            storedAtFlag = storedManifest();
+            EXPECT_EQ(e.params, json(true));
+        });
+    const std::string body = "{ \"interstitial_frequency\" : 4,\n \"no_such_field\": 1 }\n";
+    manifestRequest(*driver).handlers.onComplete(body);
+    Dispatcher::eventDispatcher.removeEventListener(listener);
+
+    EXPECT_EQ(LibConsts::manifest->toJson(), withField(AdManifest().toJson(), "interstitial_frequency", 4));
+    EXPECT_EQ(storedAtFlag, body) << "stored before the flag, byte for byte";
+    EXPECT_THAT(atFlag, IsEmpty()) << "the flag comes before the hand-over";
+    EXPECT_TRUE(LibConsts::isLoadMinifestOk());
+    EXPECT_EQ(servicesOnly(driver->events()), HAND_OVER);
+    EXPECT_TRUE(output.contains("Traced Log:\tupdateAdManifest when load from server "));
+    for (const std::string& line : output.lines()) {
+        EXPECT_THAT(line, Not(HasSubstr("ca-app-pub"))) << "ad ids are never logged";
+    }
+}
+
+struct FailureCase {
+    std::string label;
+    std::function<void(HeldHttpClient::Request&)> answer;
+    std::string logged;
+};
+
+TEST_F(ManifestLoader, AFailedDownloadKeepsTheStoredCopyAndStillHandsOver) {
+    const std::vector<FailureCase> cases = {
+        {"io error", [](auto& r) { r.handlers.onIoError("GET x: refused"); },
+         "ioErrorHandler: GET x: refused"},
+        {"security error", [](auto& r) { r.handlers.onSecurityError("GET x: bad certificate"); },
+         "securityErrorHandler: GET x: bad certificate"},
+        {"not JSON", [](auto& r) { r.handlers.onComplete("<html>502</html>"); }, "updateAdManifest not JSON"},
+        {"not an object", [](auto& r) { r.handlers.onComplete("[3]"); },
+         "updateAdManifest not a JSON object"},
+        {"cut off", [](auto& r) { r.handlers.onComplete(R"({"interstitial_frequency": 9, "ad_enable_a)"); },
+         "updateAdManifest not JSON"},
+        {"empty", [](auto& r) { r.handlers.onComplete(""); }, "updateAdManifest not JSON"},
+        {"nested 100000 deep", [](auto& r) { r.handlers.onComplete(std::string(100000, '[')); },
+         "updateAdManifest nested deeper than 64 levels"},
+    };
+    for (const FailureCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string goodCopy = R"({"interstitial_frequency": 3})";
+        storeManifest(goodCopy);
+        CapturedDebugOutput caseOutput;
+        auto driver = start();
+        driver->events();
+        std::vector<json> raised;
+        const auto listener = Dispatcher::eventDispatcher.addEventListener(
+            RwEvent::LOAD_MANIFEST_AD_OK, [&](const RwEvent& e) { raised.push_back(e.params); });
+        c.answer(manifestRequest(*driver));
+        Dispatcher::eventDispatcher.removeEventListener(listener);
+
+        EXPECT_THAT(raised, ElementsAre(json(false)));
+        EXPECT_FALSE(LibConsts::isLoadMinifestOk());
+        EXPECT_EQ(storedManifest(), goodCopy);
+        EXPECT_EQ(LibConsts::manifest->toJson(),
+                  withField(AdManifest().toJson(), "interstitial_frequency", 3));
+        EXPECT_EQ(servicesOnly(driver->events()), HAND_OVER);
+        const bool logged =
+            std::any_of(caseOutput.lines().begin(), caseOutput.lines().end(),
+                        [&](const std::string& line) { return line.find(c.logged) != std::string::npos; });
+        EXPECT_TRUE(logged) << c.logged;
+    }
+}
+
+TEST_F(ManifestLoader, AnUnparsableBodyLeavesThePreviousGoodCopyForTheNextStart) {
+    {
+        auto first = start();
+        manifestRequest(*first).handlers.onComplete(R"({"interstitial_frequency": 3})");
+    }
+    {
+        auto second = start("android", "zh-CN");
+        manifestRequest(*second).handlers.onComplete("not json at all");
+    }
+    auto third = start("android", "zh-CN");
+    EXPECT_EQ(storedManifest(), R"({"interstitial_frequency": 3})");
+    EXPECT_EQ(LibConsts::manifest->toJson(), withField(AdManifest().toJson(), "interstitial_frequency", 3));
+}
+
+TEST_F(ManifestLoader, AdsSwitchedOffOnlyDisableTheManager) {
+    auto driver = start();
+    driver->events();
+    manifestRequest(*driver).handlers.onComplete(
+        R"({"ad_enable_all": false, "is_show_interstitial_on_start": true, "is_show_banner_on_game_view": true})");
+    driver->wait(130000);
+    EXPECT_THAT(servicesOnly(driver->events()),
+                ElementsAre("ad \"enable\" false", "ad \"showBannerAd\" true"))
+        << "only the controller's own banner request at the splash's end";
+}
+
+const std::string BANNER_AT_START =
+    R"({"is_show_interstitial_on_start": true, "is_show_banner_on_game_view": true, "is_show_promotion_on_start": true})";
+
+TEST_F(ManifestLoader, DownloadDuringTheSplashLeavesBannerAndPromptToTheSplashsEnd) {
+    auto driver = start();
+    driver->events();
+    manifestRequest(*driver).handlers.onComplete(BANNER_AT_START);
+    EXPECT_EQ(servicesOnly(driver->events()), plus(HAND_OVER, {"ad \"showGameStartInterstitial\""}));
+    driver->wait(5000);
+    EXPECT_THAT(servicesOnly(driver->events()),
+                ElementsAre("service \"ManifestUtil_IOS\" \"tryPromotion\"", "ad \"showBannerAd\" true"));
+}
+
+TEST_F(ManifestLoader, DownloadAfterTheSplashShowsBannerAndPromptAtOnce) {
+    auto driver = start();
+    driver->wait(6000);
+    driver->events();
+    LibConsts::SCALE_Y_DEFAULT = 0.8;
+    manifestRequest(*driver).handlers.onComplete(BANNER_AT_START);
+    EXPECT_EQ(servicesOnly(driver->events()),
+              plus(HAND_OVER, {"ad \"showGameStartInterstitial\"", "ad \"showBannerAd\" false",
+                               "service \"ManifestUtil_IOS\" \"tryPromotion\""}));
+    EXPECT_EQ(LibConsts::SCALE_Y, 0.8);
+    EXPECT_EQ(driver->game().scaleY, 0.8);
+}
+
+TEST_F(ManifestLoader, TheBannerComesBackEveryMinuteWhileTheAppIsActive) {
+    auto driver = start();
+    manifestRequest(*driver).handlers.onComplete(BANNER_AT_START);
+    driver->wait(5000);
+    driver->events();
+    const std::vector<std::string> banner = {"ad \"showBannerAd\" false"};
+    driver->wait(55000);
+    EXPECT_EQ(servicesOnly(driver->events()), banner) << "at 60000 ms";
+    driver->platform().lifecycle.deactivate();
+    driver->wait(60000);
+    EXPECT_THAT(servicesOnly(driver->events()), IsEmpty()) << "in the background at 120000 ms";
+    driver->platform().lifecycle.activate();
+    driver->wait(60000);
+    EXPECT_THAT(servicesOnly(driver->events()), Contains(banner.front())) << "at 180000 ms";
+}
+
+TEST_F(ManifestLoader, NoStartUpInterstitialMeansNoBannerTimer) {
+    auto driver = start();
+    manifestRequest(*driver).handlers.onComplete(R"({"is_show_banner_on_game_view": true})");
+    driver->wait(5000);
+    driver->events();
+    driver->wait(130000);
+    EXPECT_THAT(servicesOnly(driver->events()), IsEmpty());
+}
+
+TEST_F(ManifestLoader, ThePromotionStripStartsOnlyAfterACompletedDownloadThatAsksForIt) {
+    struct StripCase {
+        std::string label;
+        double waitBefore;
+        std::function<void(HeldHttpClient::Request&)> answer;
+        std::vector<std::string> strip;
+    };
+    const std::vector<StripCase> cases = {
+        {"during the splash",
+         0,
+         [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": true})"); },
+         {"service \"PromotionUtil_IOS\" \"initialize\""}},
+        {"after the splash",
+         6000,
+         [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": true})"); },
+         {"service \"PromotionUtil_IOS\" \"initialize\"",
+          "service \"PromotionUtil_IOS\" \"show_topCenter\" -999.0"}},
+        {"not asked", 0, [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": false})"); }, {}},
+        {"failed download", 6000, [](auto& r) { r.handlers.onIoError("refused"); }, {}},
+    };
+    for (const StripCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        storeManifest(R"({"promotion_enable": true})");
+        auto driver = start();
+        driver->wait(c.waitBefore);
+        driver->events();
+        c.answer(manifestRequest(*driver));
+        const auto events = servicesOnly(driver->events());
+        EXPECT_EQ(
+            std::vector<std::string>(events.begin() + static_cast<long>(HAND_OVER.size()), events.end()),
+            c.strip);
+        EXPECT_EQ(LibConsts::promotion != nullptr, !c.strip.empty());
+    }
+}
+
+TEST_F(ManifestLoader, AServerThatNeverAnswersLeavesTheGameRunningWithoutAds) {
+    auto driver = start();
+    driver->events();
+    EXPECT_TRUE(driver->tickUntilState(qLOMVIL::STATE_MENU));
+    driver->wait(120000);
+    EXPECT_THAT(servicesOnly(driver->events()), Not(Contains(HAND_OVER.front())));
+    EXPECT_FALSE(LibConsts::isLoadMinifestOk());
+    EXPECT_EQ(driver->heldHttp().pending(), 1);
+}
+
+TEST_F(ManifestLoader, AnOutcomeAfterTheGameIsGoneIsDropped) {
+    auto driver = start();
+    const auto onComplete = manifestRequest(*driver).handlers.onComplete;
+    driver.reset();
+    onComplete(R"({"interstitial_frequency": 3})");
+    EXPECT_TRUE(storedManifest().is_null());
+}
+
+} // namespace
