@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <vector>
 
 namespace ArtKit {
 
@@ -129,6 +130,76 @@ void bird(engine::Painter& p, const BirdPose& pose) {
     birdWing(p, pose);
     birdHead(p, pose);
     p.restore();
+}
+
+namespace {
+const Color SKIN = Color::rgb(0xF2C9A0);
+const Color SKIN_LINE = Color::rgb(0x9A6440);
+constexpr double FINGER_WIDTH = 8.5, PALM_TOP = -40, LINE = 3;
+
+// A finger-shaped path: a capsule standing on its base point, turned by angle (0 = straight up).
+void capsulePath(engine::Painter& p, double x, double y, double length, double angle) {
+    p.save();
+    p.translate(x, y);
+    p.rotate(angle);
+    p.beginPath();
+    p.roundedRect(-FINGER_WIDTH / 2, -length, FINGER_WIDTH, length + FINGER_WIDTH / 2, FINGER_WIDTH / 2);
+    p.restore();
+}
+
+struct HandPart {
+    double x, y, length, angle;
+};
+
+// The palm and the four fingers, each raised or folded into a knuckle.
+std::vector<HandPart> handParts(const RaisedFingers& raised) {
+    constexpr std::array<double, 4> LENGTHS = {26, 30, 28, 21};
+    std::vector<HandPart> parts;
+    for (std::size_t i = 0; i < LENGTHS.size(); ++i) {
+        const double x = -14.25 + 9.5 * static_cast<double>(i);
+        parts.push_back({x, PALM_TOP + 4, raised[i + 1] ? LENGTHS[i] : 6, 0});
+    }
+    return parts;
+}
+
+void outlinedCapsule(engine::Painter& p, const HandPart& part) {
+    capsulePath(p, part.x, part.y, part.length, part.angle);
+    p.stroke(Paint::solid(SKIN_LINE), LINE);
+    capsulePath(p, part.x, part.y, part.length, part.angle);
+    p.fill(Paint::solid(SKIN));
+}
+
+void palmPath(engine::Painter& p) {
+    p.beginPath();
+    p.roundedRect(-19, PALM_TOP, 38, -PALM_TOP, 11);
+}
+} // namespace
+
+engine::Point fingertip(const RaisedFingers& raised, std::size_t finger) {
+    const HandPart part = handParts(raised).at(finger - 1);
+    return {part.x, part.y - part.length};
+}
+
+void hand(engine::Painter& p, const RaisedFingers& raised) {
+    const std::vector<HandPart> parts = handParts(raised);
+    // Outlines first, then the fills over them, so the hand reads as one shape with lines between fingers.
+    for (const HandPart& part : parts) {
+        capsulePath(p, part.x, part.y, part.length, part.angle);
+        p.stroke(Paint::solid(SKIN_LINE), LINE);
+    }
+    palmPath(p);
+    p.stroke(Paint::solid(SKIN_LINE), LINE);
+    for (const HandPart& part : parts) {
+        capsulePath(p, part.x, part.y, part.length, part.angle);
+        p.fill(Paint::solid(SKIN));
+    }
+    palmPath(p);
+    p.fill(Paint::solid(SKIN));
+    const HandPart thumb = raised[0] ? HandPart{-16, -14, 24, -0.8} : HandPart{-15, -14, 19, 0.95};
+    outlinedCapsule(p, thumb);
+    p.beginPath();
+    p.roundedRect(-20, -4, 40, 14, 3);
+    p.fill(Paint::solid(Color::rgb(0x4F81BD)));
 }
 
 } // namespace ArtKit

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Painter.h"
 
+#include <array>
 #include <string>
 
 // Drawing helpers shared by every symbol.
@@ -33,4 +35,11 @@ struct BirdPose {
     engine::Color breast = engine::Color::rgb(0xF2C9A0);
 };
 void bird(engine::Painter& p, const BirdPose& pose);
+
+// A raised hand at the origin, palm towards us, wrist at y 0, about 75 units tall. raised[0] is the
+// thumb, [1] the index .. [4] the little finger; a finger not raised is folded down.
+using RaisedFingers = std::array<bool, 5>;
+void hand(engine::Painter& p, const RaisedFingers& raised);
+// Where the tip of a finger (1 index .. 4 little) of that hand is, relative to its wrist.
+engine::Point fingertip(const RaisedFingers& raised, std::size_t finger);
 } // namespace ArtKit

@@ -8,16 +8,72 @@
 
 #include <array>
 #include <cctype>
+#include <numbers>
 
 namespace {
 using engine::Color;
 using engine::Paint;
 using engine::Painter;
 
+// What a key carries on its face.
+enum class Face { InstanceName, Arrow, Padlock };
+
+const Color FACE_INK = Color::rgb(0x5A3208);
+
 // How far the cap is pushed in on each frame: frame 1 at rest, then in and back out.
 constexpr std::array<double, KeyArt::PRESS_FRAMES> PRESS_DEPTH = {0, 0.55, 1, 1, 0.7, 0.35, 0.1};
 
-void drawKey(Painter& p, const engine::Clip& clip, double size) {
+void drawFaceText(Painter& p, const std::string& face, double size) {
+    if (!face.empty()) {
+        p.fillText(face, 0, 1, engine::Font{size * 0.5, true}, Paint::solid(FACE_INK),
+                   engine::TextAlign::Center, engine::TextBaseline::Middle);
+    }
+}
+
+// A bold arrow pointing right: on to the next letter.
+void drawArrow(Painter& p, double size) {
+    const double s = size / 100;
+    p.beginPath();
+    p.moveTo(-26 * s, -7 * s);
+    p.lineTo(4 * s, -7 * s);
+    p.lineTo(4 * s, -19 * s);
+    p.lineTo(28 * s, 0);
+    p.lineTo(4 * s, 19 * s);
+    p.lineTo(4 * s, 7 * s);
+    p.lineTo(-26 * s, 7 * s);
+    p.closePath();
+    p.fill(Paint::solid(FACE_INK));
+}
+
+// A closed padlock: a shackle over a body with a keyhole.
+void drawPadlock(Painter& p, double size) {
+    const double s = size / 100;
+    p.beginPath();
+    p.moveTo(-13 * s, 0);
+    p.lineTo(-13 * s, -12 * s);
+    p.arc(0, -12 * s, 13 * s, std::numbers::pi, 2 * std::numbers::pi);
+    p.lineTo(13 * s, 0);
+    p.stroke(Paint::solid(FACE_INK), 7 * s);
+    p.beginPath();
+    p.roundedRect(-21 * s, -4 * s, 42 * s, 30 * s, 5 * s);
+    p.fill(Paint::solid(FACE_INK));
+    const Paint hole = Paint::solid(Palette::accentGlow);
+    p.fillCircle(0, 7 * s, 4.5 * s, hole);
+    p.fillRect(-2 * s, 7 * s, 4 * s, 11 * s, hole);
+}
+
+void drawFace(Painter& p, Face face, const engine::Clip& clip, double size) {
+    switch (face) {
+    case Face::InstanceName:
+        return drawFaceText(p, KeyArt::faceOf(clip.name), size);
+    case Face::Arrow:
+        return drawArrow(p, size);
+    case Face::Padlock:
+        return drawPadlock(p, size);
+    }
+}
+
+void drawKey(Painter& p, const engine::Clip& clip, double size, Face face) {
     const double depth = PRESS_DEPTH.at(clip.currentFrame() - 1) * size * 0.08;
     const double half = size / 2, travel = size * 0.08, radius = size * 0.2;
     ArtKit::softShadow(p, 0, half + travel * 0.6, half * 1.1, size * 0.12, 0.35);
@@ -32,22 +88,20 @@ void drawKey(Painter& p, const engine::Clip& clip, double size) {
     p.beginPath();
     p.roundedRect(-half + size * 0.1, top + size * 0.08, size * 0.8, size * 0.35, radius * 0.8);
     p.fill(Paint::solid(Color{1, 1, 1, 0.22}));
-    const std::string face = KeyArt::faceOf(clip.name);
-    if (!face.empty()) {
-        const engine::Font font{size * 0.5, true};
-        p.fillText(face, 0, top + half + 1, font, Paint::solid(Color::rgb(0x5A3208)),
-                   engine::TextAlign::Center, engine::TextBaseline::Middle);
-    }
+    p.save();
+    p.translate(0, top + half);
+    drawFace(p, face, clip, size);
+    p.restore();
 }
 
-engine::Symbol keySymbol(const std::string& name, double size) {
+engine::Symbol keySymbol(const std::string& name, double size, Face face = Face::InstanceName) {
     engine::Symbol key;
     key.name = name;
     key.totalFrames = KeyArt::PRESS_FRAMES;
     SymbolKit::stopOn(key, 1);
     key.scripts[KeyArt::PRESS_FRAMES] = [](engine::Clip& clip) { clip.gotoAndStop(1); };
     key.hitShape = engine::HitShape::rect(-size / 2, -size / 2, size, size * 1.08);
-    key.draw = [size](Painter& p, const engine::Clip& clip) { drawKey(p, clip, size); };
+    key.draw = [size, face](Painter& p, const engine::Clip& clip) { drawKey(p, clip, size, face); };
     return key;
 }
 } // namespace
@@ -71,4 +125,6 @@ std::string KeyArt::faceOf(const std::string& instanceName) {
 void KeyArt::define(engine::SymbolLibrary& library) {
     library.define(keySymbol("knop", KEY_SIZE));
     library.define(keySymbol("bigknop", BIG_KEY_SIZE));
+    library.define(keySymbol(ARROW_KEY, KEY_SIZE, Face::Arrow));
+    library.define(keySymbol(LOCK_KEY, KEY_SIZE, Face::Padlock));
 }

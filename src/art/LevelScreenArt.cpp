@@ -16,6 +16,8 @@ void placeFrame(engine::Symbol& s) {
                                   300 + (i - 2.5) * LevelScreenArt::LETTER_GAP, LevelScreenArt::LETTER_Y);
     }
     s.placements.emplace_back("knop1", "bigknop", 1, 1, RoomArt::BIG_KEY_X, RoomArt::BIG_KEY_Y);
+    const std::vector<engine::Placement> keys = RoomArt::controls();
+    s.placements.insert(s.placements.end(), keys.begin(), keys.end());
     s.placements.emplace_back("deur", "deur", 1, LAST_ROOM, DoorArt::X, DoorArt::Y);
     s.placements.emplace_back("okbalmovie", "okbalmovie", 1, LAST_ROOM - 1);
     s.placements.emplace_back("buttonkorvagames", "buttonkorvagames", END, END, RoomArt::MORE_GAMES_X,

@@ -1,10 +1,12 @@
 #include "art/RoomArt.h"
 
 #include "art/ArtKit.h"
+#include "art/KeyArt.h"
 #include "art/Palette.h"
 #include "engine/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -18,7 +20,27 @@ constexpr double PI = std::numbers::pi;
 
 enum class Wall { Plain, Stripes, Wainscot, Bricks, Dots, Tiles };
 enum class Floor { Boards, Checks, Carpet, Stone };
-enum class Thing { Window, Plant, Lamp, Leaf, Dove, Hills, Sign, Calendar, Clock, Shelf, Rug, Shirt, Dots };
+enum class Thing {
+    Window,
+    Plant,
+    Lamp,
+    Leaf,
+    Dove,
+    Hills,
+    Sign,
+    Calendar,
+    Clock,
+    Shelf,
+    Rug,
+    Shirt,
+    Dots,
+    PointingHand,
+    Dice,
+    OpenHand
+};
+
+// Room 3 counts one to six on dice, each die right above the key it stands for.
+constexpr double COUNT_X = 250, COUNT_GAP = 64;
 
 // One object in a room: where it stands (its centre) and the text it carries, if any.
 struct Prop {
@@ -39,14 +61,22 @@ struct Room {
 const std::vector<Room>& rooms() {
     static const std::vector<Room> table = {
         {0x3F5E6B, Wall::Wainscot, 0x8A6440, Floor::Boards, {{Thing::Window, 90, 175}}},
-        {0x5B4B6E, Wall::Stripes, 0x6E5A48, Floor::Boards, {{Thing::Lamp, 70, 300}, {Thing::Rug, 250, 415}}},
-        {0x4E6B4A, Wall::Plain, 0x7B6B55, Floor::Stone, {{Thing::Dots, 250, 190}, {Thing::Plant, 70, 392}}},
+        {0x5B4B6E,
+         Wall::Stripes,
+         0x6E5A48,
+         Floor::Boards,
+         {{Thing::Lamp, 70, 300}, {Thing::Rug, 250, 415}, {Thing::PointingHand, 125, 180}}},
+        {0x4E6B4A,
+         Wall::Plain,
+         0x7B6B55,
+         Floor::Stone,
+         {{Thing::Dice, COUNT_X, 160}, {Thing::Plant, 70, 392}}},
         {0x6B4A45, Wall::Bricks, 0x5A4A3C, Floor::Boards, {{Thing::Shelf, 250, 160}}},
         {0x3E5470,
          Wall::Dots,
          0x9A7A52,
          Floor::Checks,
-         {{Thing::Window, 120, 180}, {Thing::Plant, 380, 392}}},
+         {{Thing::Window, 120, 180}, {Thing::OpenHand, 330, 180}, {Thing::Plant, 60, 392}}},
         {0x2F3D4F,
          Wall::Wainscot,
          0x6A5440,
@@ -374,6 +404,65 @@ void drawDots(Painter& p, double cx, double cy) {
     }
 }
 
+// Room 2's hint: a hand pointing up at the letters, with the little lines of a tap at its fingertip.
+void drawPointingHand(Painter& p, double cx, double wristY) {
+    const ArtKit::RaisedFingers pointing = {false, true, false, false, false};
+    p.save();
+    p.translate(cx, wristY);
+    ArtKit::hand(p, pointing);
+    const engine::Point tip = ArtKit::fingertip(pointing, 1);
+    const Paint tap = Paint::solid(Palette::accentGlow);
+    for (double a : {-0.7, 0.0, 0.7}) {
+        p.beginPath();
+        p.moveTo(tip.x + 7 * std::sin(a), tip.y - 7 * std::cos(a));
+        p.lineTo(tip.x + 16 * std::sin(a), tip.y - 16 * std::cos(a));
+        p.stroke(tap, 3);
+    }
+    p.restore();
+}
+
+// One die face: n pips on a rounded white tile.
+void drawDie(Painter& p, double cx, double cy, int n) {
+    constexpr double SIZE = 46, PIP = 5, AWAY = 12;
+    ArtKit::raisedPanel(p, cx - SIZE / 2, cy - SIZE / 2, SIZE, SIZE, 9, Palette::cream, Color::rgb(0xE4D8C2));
+    const bool corners = n > 1, otherCorners = n > 3, middle = n % 2 == 1, sides = n == 6;
+    const Paint pip = Paint::solid(Palette::ink);
+    const auto at = [&](double dx, double dy) { p.fillCircle(cx + dx * AWAY, cy + dy * AWAY, PIP, pip); };
+    if (middle) {
+        at(0, 0);
+    }
+    if (corners) {
+        at(-1, -1);
+        at(1, 1);
+    }
+    if (otherCorners) {
+        at(1, -1);
+        at(-1, 1);
+    }
+    if (sides) {
+        at(-1, 0);
+        at(1, 0);
+    }
+}
+
+// Room 3's hint: a board of dice counting one to six, left to right.
+void drawDice(Painter& p, double cx, double cy) {
+    const double w = 6 * COUNT_GAP + 16, h = 68;
+    ArtKit::raisedPanel(p, cx - w / 2, cy - h / 2, w, h, 10, Color::rgb(0x7A5434), Color::rgb(0x5A3C24));
+    for (int n = 1; n <= 6; ++n) {
+        drawDie(p, cx + (n - 3.5) * COUNT_GAP, cy, n);
+    }
+}
+
+// Room 5's hint: a framed picture of a hand with all five fingers raised.
+void openHandSubject(Painter& p) {
+    p.fillCircle(50, 44, 34, Paint::solid(Color::rgb(0xFFE3A8)));
+    p.save();
+    p.translate(52, 78);
+    ArtKit::hand(p, {true, true, true, true, true});
+    p.restore();
+}
+
 void drawProp(Painter& p, const Prop& prop) {
     switch (prop.thing) {
     case Thing::Window:
@@ -402,6 +491,63 @@ void drawProp(Painter& p, const Prop& prop) {
         return drawShirt(p, prop.x, prop.y, prop.text);
     case Thing::Dots:
         return drawDots(p, prop.x, prop.y);
+    case Thing::PointingHand:
+        return drawPointingHand(p, prop.x, prop.y);
+    case Thing::Dice:
+        return drawDice(p, prop.x, prop.y);
+    case Thing::OpenHand:
+        return drawFramed(p, prop.x, prop.y, openHandSubject);
+    }
+}
+
+// --- the rooms' keys: a row per room, mounted on a wall panel.
+
+struct Key {
+    const char* instance;
+    const char* symbol;
+};
+
+struct KeyRow {
+    int level;
+    std::vector<Key> keys;
+    double cx, y, gap, scale;
+};
+
+// Rows stay below the letter row, left of the door and above the place where the success ball rests.
+const std::vector<KeyRow>& keyRows() {
+    static const std::vector<KeyRow> table = {
+        {3,
+         {{"knop1", "knop"},
+          {"knop2", "knop"},
+          {"knop3", "knop"},
+          {"knop4", "knop"},
+          {"knop5", "knop"},
+          {"knop6", "knop"}},
+         COUNT_X,
+         255,
+         COUNT_GAP,
+         1},
+        {4, {{"knop1", KeyArt::ARROW_KEY}, {"knop2", KeyArt::LOCK_KEY}}, 250, 282, 110, 1.25},
+        // Not in the order of the answer.
+        {5, {{"knopv", "knop"}, {"knope", "knop"}, {"knopf", "knop"}, {"knopi", "knop"}}, 250, 295, 70, 1},
+    };
+    return table;
+}
+
+double keyX(const KeyRow& row, std::size_t i) {
+    return row.cx + (static_cast<double>(i) - (static_cast<double>(row.keys.size()) - 1) / 2) * row.gap;
+}
+
+void drawKeyPanel(Painter& p, const KeyRow& row) {
+    const double margin = 14, reach = KeyArt::KEY_SIZE * row.scale / 2 + margin;
+    const double left = keyX(row, 0) - reach, right = keyX(row, row.keys.size() - 1) + reach;
+    const double top = row.y - reach, h = 2 * reach + 6;
+    ArtKit::raisedPanel(p, left, top, right - left, h, 10, Color::rgb(0x5E6A76), Color::rgb(0x3A444E));
+    const Paint screw = Paint::solid(Color::rgb(0x8A96A2));
+    for (double x : {left + 7, right - 7}) {
+        for (double y : {top + 7, top + h - 7}) {
+            p.fillCircle(x, y, 2.5, screw);
+        }
     }
 }
 
@@ -507,6 +653,11 @@ void RoomArt::draw(Painter& p, int level) {
     if (level == 1) {
         drawPlinth(p);
     }
+    for (const KeyRow& row : keyRows()) {
+        if (row.level == level) {
+            drawKeyPanel(p, row);
+        }
+    }
 }
 
 std::vector<engine::Placement> RoomArt::scenery() {
@@ -532,6 +683,18 @@ std::vector<engine::Placement> RoomArt::scenery() {
     for (const Life& life : lives) {
         placed.emplace_back(std::string(life.symbol) + std::to_string(life.level), life.symbol, life.level,
                             life.level, life.x, life.y);
+    }
+    return placed;
+}
+
+std::vector<engine::Placement> RoomArt::controls() {
+    std::vector<engine::Placement> placed;
+    for (const KeyRow& row : keyRows()) {
+        for (std::size_t i = 0; i < row.keys.size(); ++i) {
+            engine::Placement& key = placed.emplace_back(row.keys[i].instance, row.keys[i].symbol, row.level,
+                                                         row.level, keyX(row, i), row.y);
+            key.scaleX = key.scaleY = row.scale;
+        }
     }
     return placed;
 }

@@ -8,8 +8,8 @@ namespace engine {
 class Painter;
 }
 
-// The rooms behind the level screen's frame: level 1's room, the placeholder rooms 2 to 40 (each its own
-// wall, floor and props) and the end screen.
+// The rooms behind the level screen's frame: each room's wall, floor, props and hint, the panels that
+// carry its keys, and the end screen.
 class RoomArt {
 public:
     static constexpr int ROOMS = 40;
@@ -23,4 +23,6 @@ public:
     static void draw(engine::Painter& p, int level);
     // The scenery living in the rooms, each placed on its room's frame only.
     static std::vector<engine::Placement> scenery();
+    // The keys the rooms' puzzles press by name, each placed on its room's frame only.
+    static std::vector<engine::Placement> controls();
 };

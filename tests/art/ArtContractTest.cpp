@@ -35,6 +35,8 @@ const std::vector<SymbolCase>& symbolCases() {
                        "bm",  "bon", "mon",   "mb",    "ony",    "by",   "yb",   "my",   "ym",  "yon"}},
         {"knop", 7, {}},
         {"bigknop", 7, {}},
+        {"knoparrow", 7, {}},
+        {"knoplock", 7, {}},
         {"deur", 65, {}},
         {"okbalmovie", 60, {}},
         {"okbal", 1, {}},

@@ -24,7 +24,7 @@ TEST_P(KeyArtTest, PressGoesInAndSpringsBackToFrameOne) {
     EXPECT_FALSE(key.isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyArtTest, ::testing::Values("knop", "bigknop"));
+INSTANTIATE_TEST_SUITE_P(Keys, KeyArtTest, ::testing::Values("knop", "bigknop", "knoparrow", "knoplock"));
 
 class DoorArtTest : public ArtFixture {};
 

@@ -1,0 +1,178 @@
+#include "ArtFixture.h"
+#include "RecordingPainter.h"
+
+#include "art/ArtKit.h"
+#include "art/DoorArt.h"
+#include "art/KeyArt.h"
+#include "art/RoomArt.h"
+#include "engine/SymbolLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+std::string describe(const engine::Rect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
+           std::to_string(r.h) + ")";
+}
+
+class RoomControlsArtTest : public ArtFixture {
+protected:
+    engine::Clip& level = onScreen("spel");
+
+    engine::DisplayObject& keyOn(int frame, const std::string& instance) {
+        level.gotoAndStop(frame);
+        engine::DisplayObject* key = level.getChildByName(instance);
+        EXPECT_NE(key, nullptr) << instance << " on frame " << frame;
+        return key != nullptr ? *key : level;
+    }
+    std::vector<engine::DisplayObject*> keysOn(int frame) {
+        level.gotoAndStop(frame);
+        std::vector<engine::DisplayObject*> keys;
+        for (const auto& child : level.children()) {
+            if (child->name.rfind("knop", 0) == 0) {
+                keys.push_back(child.get());
+            }
+        }
+        return keys;
+    }
+    // What a key must never cover: the letters, the door, the bar and the ball at rest.
+    std::vector<std::pair<std::string, engine::Rect>> frameParts() {
+        std::vector<std::pair<std::string, engine::Rect>> parts = {
+            {"door", {DoorArt::X, DoorArt::Y, DoorArt::WIDTH, DoorArt::HEIGHT}}, {"bar", {0, 440, 600, 40}}};
+        for (const char* letter : {"letter_e", "letter_s", "letter_c", "letter_a", "letter_p", "letter_e2"}) {
+            parts.emplace_back(letter, *level.getChildByName(letter)->stageBounds());
+        }
+        auto* movie = dynamic_cast<engine::Clip*>(level.getChildByName("okbalmovie"));
+        movie->gotoAndStop(60);
+        parts.emplace_back("resting ball", *movie->childByPlacement("okbal")->stageBounds());
+        movie->gotoAndStop(1);
+        return parts;
+    }
+};
+
+struct KeyCase {
+    int level;
+    const char* instance;
+    const char* symbol;
+};
+
+TEST_F(RoomControlsArtTest, EachRoomHasTheKeysItsPuzzlePressesOnItsFrameOnly) {
+    const KeyCase cases[] = {
+        {3, "knop1", "knop"},
+        {3, "knop2", "knop"},
+        {3, "knop3", "knop"},
+        {3, "knop4", "knop"},
+        {3, "knop5", "knop"},
+        {3, "knop6", "knop"},
+        {4, "knop1", KeyArt::ARROW_KEY},
+        {4, "knop2", KeyArt::LOCK_KEY},
+        {5, "knopf", "knop"},
+        {5, "knopi", "knop"},
+        {5, "knopv", "knop"},
+        {5, "knope", "knop"},
+    };
+    const auto& placements = platform.symbols.symbol("spel").placements;
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(std::string(c.instance) + " in room " + std::to_string(c.level));
+        auto it = std::find_if(placements.begin(), placements.end(), [&c](const engine::Placement& p) {
+            return p.instanceName == c.instance && p.holds(c.level);
+        });
+        ASSERT_NE(it, placements.end());
+        EXPECT_EQ(it->symbol, c.symbol);
+        EXPECT_EQ(it->firstFrame, c.level);
+        EXPECT_EQ(it->lastFrame, c.level);
+        EXPECT_TRUE(keyOn(c.level, c.instance).isShown());
+    }
+}
+
+TEST_F(RoomControlsArtTest, KeysStayClearOfTheFrameAndOfEachOther) {
+    const auto parts = frameParts();
+    for (int frame = 1; frame <= RoomArt::ROOMS; ++frame) {
+        const std::vector<engine::DisplayObject*> keys = keysOn(frame);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            const engine::Rect bounds = *keys[i]->stageBounds();
+            const std::string where = keys[i]->name + "@" + std::to_string(frame) + " " + describe(bounds);
+            for (const auto& [part, area] : parts) {
+                EXPECT_FALSE(overlap(bounds, area)) << where << " covers the " << part;
+            }
+            for (std::size_t j = i + 1; j < keys.size(); ++j) {
+                EXPECT_FALSE(overlap(bounds, *keys[j]->stageBounds()))
+                    << where << " covers " << keys[j]->name;
+            }
+        }
+    }
+}
+
+struct OrderCase {
+    int level;
+    std::vector<std::string> answer;
+    bool leftToRight;
+};
+
+TEST_F(RoomControlsArtTest, RoomThreeReadsLikeItsDiceAndRoomFiveHidesItsWord) {
+    const OrderCase cases[] = {{3, {"knop1", "knop2", "knop3", "knop4", "knop5", "knop6"}, true},
+                               {5, {"knopf", "knopi", "knopv", "knope"}, false}};
+    for (const OrderCase& c : cases) {
+        std::vector<double> xs;
+        for (const std::string& key : c.answer) {
+            xs.push_back(keyOn(c.level, key).x);
+        }
+        EXPECT_EQ(std::is_sorted(xs.begin(), xs.end()), c.leftToRight) << "room " << c.level;
+    }
+}
+
+struct FaceCase {
+    const char* symbol;
+    const char* instance;
+    std::vector<std::string> texts;
+    bool pictogram;
+};
+
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << c.symbol << " as " << c.instance;
+}
+
+class KeyFaceArtTest : public ArtFixture, public ::testing::WithParamInterface<FaceCase> {
+protected:
+    RecordingPainter paintKey(const std::string& symbol, const std::string& instance) {
+        engine::Clip& key = create(symbol);
+        key.name = instance;
+        RecordingPainter painter;
+        platform.symbols.symbol(symbol).draw(painter, key);
+        return painter;
+    }
+};
+
+TEST_P(KeyFaceArtTest, FaceShowsItsTextOrItsPictogram) {
+    const FaceCase& c = GetParam();
+    const RecordingPainter blank = paintKey("knop", "knop");
+    const RecordingPainter face = paintKey(c.symbol, c.instance);
+    EXPECT_EQ(face.texts, c.texts);
+    EXPECT_EQ(face.shapes > blank.shapes, c.pictogram);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyFaceArtTest,
+                         ::testing::Values(FaceCase{"knop", "knop3", {"3"}, false},
+                                           FaceCase{"knop", "knopv", {"V"}, false},
+                                           FaceCase{KeyArt::ARROW_KEY, "knop1", {}, true},
+                                           FaceCase{KeyArt::LOCK_KEY, "knop2", {}, true}));
+
+TEST(HandArtTest, RaisedFingerReachesHigherThanAFoldedOne) {
+    const ArtKit::RaisedFingers pointing = {false, true, false, false, false};
+    EXPECT_LT(ArtKit::fingertip(pointing, 1).y, ArtKit::fingertip(pointing, 2).y - 15);
+    const ArtKit::RaisedFingers open = {true, true, true, true, true};
+    for (std::size_t finger = 1; finger <= 4; ++finger) {
+        EXPECT_LT(ArtKit::fingertip(open, finger).y, ArtKit::fingertip(pointing, 4).y) << finger;
+    }
+}
+
+} // namespace
