@@ -190,10 +190,10 @@ void advanceTimelines(Container& root) {
     advanceChildren(root, snapshotChildren(root));
 }
 
-void Clip::hashInto(std::size_t& hash) const {
-    hash =
-        hash * 1000003u + static_cast<std::size_t>(currentFrame_) + reinterpret_cast<std::uintptr_t>(symbol_);
-    Container::hashInto(hash);
+std::size_t Clip::pictureKey() const {
+    // Symbols may draw by instance name (the letters' glyphs), so the name is part of the picture.
+    return std::hash<std::string>{}(name) ^ (reinterpret_cast<std::uintptr_t>(symbol_) * 31) ^
+           (static_cast<std::size_t>(currentFrame_) << 20);
 }
 
 void Clip::drawSelf(Painter& painter) const {

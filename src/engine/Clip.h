@@ -56,7 +56,8 @@ public:
 
     // The timeline's own variables (counters and targets of its scripts), zero until set.
     std::map<std::string, double> vars;
-    void hashInto(std::size_t& hash) const override;
+    bool drawsItself() const override { return static_cast<bool>(symbol_->draw); }
+    std::size_t pictureKey() const override;
 
 protected:
     void drawSelf(Painter& painter) const override;

@@ -67,17 +67,6 @@ DisplayObject* Container::hitTest(Point inParent) {
     return hitShape && hitShape->contains(local) ? this : nullptr;
 }
 
-void Container::hashInto(std::size_t& hash) const {
-    DisplayObject::hashInto(hash);
-    if (!visible) {
-        return;
-    }
-    hash = hash * 31 + children_.size();
-    for (const Ptr& c : children_) {
-        c->hashInto(hash);
-    }
-}
-
 void Container::renderChildren(Painter& painter) const {
     for (const Ptr& c : children_) {
         c->render(painter);

@@ -25,7 +25,6 @@ public:
     std::size_t countDescendants() const;
 
     DisplayObject* hitTest(Point inParent) override;
-    void hashInto(std::size_t& hash) const override;
 
 protected:
     void renderChildren(Painter& painter) const override;

@@ -103,17 +103,4 @@ void DisplayObject::render(Painter& painter) const {
     painter.restore();
 }
 
-void DisplayObject::hashInto(std::size_t& hash) const {
-    auto mix = [&hash](auto value) {
-        hash ^= std::hash<decltype(value)>{}(value) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-    };
-    mix(visible);
-    if (!visible) {
-        return;
-    }
-    for (double v : {x, y, scaleX, scaleY, rotation, alpha}) {
-        mix(v);
-    }
-}
-
 } // namespace engine

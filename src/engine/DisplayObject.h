@@ -51,8 +51,12 @@ public:
     // The deepest visible object under a point given in the parent's coordinates.
     virtual DisplayObject* hitTest(Point inParent);
     void render(Painter& painter) const;
-    // Mixes everything that decides this object's picture into a running hash (the redraw test).
-    virtual void hashInto(std::size_t& hash) const;
+    // Whether the object draws a picture of its own, besides its children's.
+    virtual bool drawsItself() const { return false; }
+    // Its own picture only, in its own coordinates.
+    void paintOwn(Painter& painter) const { drawSelf(painter); }
+    // What decides its own picture besides where it is (a symbol's frame, say).
+    virtual std::size_t pictureKey() const { return 0; }
 
 protected:
     virtual void drawSelf(Painter&) const {}

@@ -124,10 +124,4 @@ void Stage::tick() {
     }
 }
 
-std::size_t Stage::sceneHash() const {
-    std::size_t hash = 0;
-    hashInto(hash);
-    return hash;
-}
-
 } // namespace engine

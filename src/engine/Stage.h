@@ -50,9 +50,6 @@ public:
     void removeTickListener(int id);
     void tick();
 
-    // A hash of everything on screen; when it is unchanged the frame need not be drawn again.
-    std::size_t sceneHash() const;
-
 private:
     DisplayObject* hitAt(double px, double py);
     void dispatch(PointerType type, DisplayObject* target);

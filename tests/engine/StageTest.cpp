@@ -184,22 +184,4 @@ TEST(StageTick, ClipsAdvanceBeforeTickListeners) {
     EXPECT_EQ(framesSeen, (std::vector<int>{2, 3}));
 }
 
-TEST(StageHash, ChangesWithWhatIsOnScreen) {
-    auto stage = std::make_shared<engine::Stage>();
-    engine::SymbolLibrary library;
-    engine::Symbol s;
-    s.name = "s";
-    s.totalFrames = 2;
-    library.define(s);
-    auto clip = library.create("s");
-    stage->addChild(clip);
-    const auto before = stage->sceneHash();
-    EXPECT_EQ(stage->sceneHash(), before);
-    clip->gotoAndStop(2);
-    const auto moved = stage->sceneHash();
-    EXPECT_NE(moved, before);
-    clip->x = 4;
-    EXPECT_NE(stage->sceneHash(), moved);
-}
-
 } // namespace

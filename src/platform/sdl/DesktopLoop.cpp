@@ -14,10 +14,6 @@ namespace {
 // A window that stalled this long (dragged, stopped, swapped out) skips the ticks it missed.
 constexpr double STALL_MS = 250;
 
-std::size_t combined(std::size_t scene, std::size_t overlay) {
-    return scene ^ (overlay + 0x9e3779b97f4a7c15ULL + (scene << 6) + (scene >> 2));
-}
-
 } // namespace
 
 DesktopLoop::DesktopLoop(Parts parts, Options options)
@@ -211,18 +207,26 @@ void DesktopLoop::updateCursor() {
     parts_.window.showHandCursor(hand);
 }
 
+// Redraws only where the picture changed; an overlay change, a resize or an expose redraws it all.
 void DesktopLoop::drawIfChanged() {
-    const std::size_t frame = combined(parts_.session.stage().sceneHash(), parts_.system.overlayState());
-    if (!redraw_ && shownFrame_ == frame) {
+    std::vector<engine::Rect> areas = damage_.update(parts_.session.stage());
+    const std::size_t overlay = parts_.system.overlayState();
+    const bool whole = redraw_ || shownOverlay_ != overlay;
+    if (!whole && areas.empty()) {
         return;
     }
-    if (canvas_.paint([this](engine::Painter& painter) { drawFrame(painter); })) {
-        if (!shownFrame_) {
-            reportFirstFrame();
-        }
-        shownFrame_ = frame;
-        redraw_ = false;
+    const auto draw = [this](engine::Painter& painter) { drawFrame(painter); };
+    const bool shown = whole ? canvas_.paint(draw) : canvas_.paint(draw, areas);
+    if (!shown) {
+        damage_.forget();
+        return;
     }
+    if (!firstShown_) {
+        firstShown_ = true;
+        reportFirstFrame();
+    }
+    shownOverlay_ = overlay;
+    redraw_ = false;
 }
 
 void DesktopLoop::drawFrame(engine::Painter& painter) {

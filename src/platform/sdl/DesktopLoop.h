@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DamageTracker.h"
 #include "platform/common/GameSession.h"
 #include "platform/sdl/ForegroundTracker.h"
 #include "platform/sdl/SdlSystemServices.h"
@@ -58,7 +59,9 @@ private:
     WindowCanvas canvas_;
     ForegroundTracker foreground_;
     std::chrono::steady_clock::time_point start_;
-    std::optional<std::size_t> shownFrame_;
+    engine::DamageTracker damage_;
+    std::optional<std::size_t> shownOverlay_;
+    bool firstShown_ = false;
     bool redraw_ = true;
     bool quit_ = false;
     engine::Point pointer_;

@@ -27,10 +27,33 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw) {
     }
     clear();
     draw(*painter_);
+    present();
+    return true;
+}
+
+bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw,
+                         const std::vector<engine::Rect>& areas) {
+    // A new surface holds no earlier frame to draw over.
+    if (windowSurface_ == nullptr || SDL_GetWindowSurface(window_) != windowSurface_) {
+        return paint(draw);
+    }
+    painter_->save();
+    painter_->beginPath();
+    for (const engine::Rect& area : areas) {
+        painter_->rect(area.x, area.y, area.w, area.h);
+    }
+    painter_->clip();
+    painter_->beginPath();
+    draw(*painter_);
+    painter_->restore();
+    present();
+    return true;
+}
+
+void WindowCanvas::present() {
     cairo_surface_flush(image_);
     show(tiles_.update(cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
                        cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)));
-    return true;
 }
 
 // SDL makes the window's surface again after a resize, so it is asked for every frame.

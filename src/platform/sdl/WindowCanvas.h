@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Painter.h"
 #include "platform/cairo/CairoPainter.h"
 #include "platform/sdl/DirtyTiles.h"
@@ -25,6 +26,8 @@ public:
 
     // Draws a frame over black and shows what changed; false when the window has no surface.
     bool paint(const std::function<void(engine::Painter&)>& draw);
+    // Draws only inside the given stage areas over the last frame, and shows what changed there.
+    bool paint(const std::function<void(engine::Painter&)>& draw, const std::vector<engine::Rect>& areas);
     // The window's size changed: its surface is made anew before the next frame.
     void resized();
     // The screen lost the window's picture: the next frame is shown whole.
@@ -35,6 +38,7 @@ private:
     void release();
     void clear();
     void show(const std::vector<PixelSpan>& spans);
+    void present();
 
     SDL_Window* window_;
     SDL_Surface* windowSurface_ = nullptr;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Painter.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+// A painter that draws nothing and notes where drawing would land: the box, in stage units, around
+// everything filled, stroked or written. It errs on the large side (curves by their control points,
+// text by a generous em box), which is what a redraw region needs.
+class BoundsPainter : public Painter {
+public:
+    explicit BoundsPainter(Matrix start = {});
+
+    // The box around everything drawn so far, or nothing when nothing was drawn.
+    const std::optional<Rect>& bounds() const { return bounds_; }
+
+    void save() override;
+    void restore() override;
+    void translate(double x, double y) override;
+    void scale(double sx, double sy) override;
+    void rotate(double radians) override;
+    void multiplyAlpha(double) override {}
+
+    void beginPath() override { path_.reset(); }
+    void moveTo(double x, double y) override { addPoint(x, y); }
+    void lineTo(double x, double y) override { addPoint(x, y); }
+    void quadraticCurveTo(double cx, double cy, double x, double y) override;
+    void bezierCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override;
+    void arc(double cx, double cy, double radius, double, double, bool) override;
+    void ellipse(double cx, double cy, double rx, double ry) override;
+    void rect(double x, double y, double w, double h) override;
+    void closePath() override {}
+
+    void fill(const Paint&) override { include(path_, 0); }
+    void stroke(const Paint&, double lineWidth) override;
+    void clip() override {}
+
+    void fillText(const std::string& text, double x, double y, const Font& font, const Paint&,
+                  TextAlign align, TextBaseline baseline) override;
+    double measureText(const std::string& text, const Font& font) override;
+
+private:
+    void addPoint(double x, double y);
+    void addBox(double x, double y, double w, double h);
+    void include(const std::optional<Rect>& box, double margin);
+    double scaleFactor() const;
+
+    std::vector<Matrix> stack_;
+    Matrix matrix_;
+    std::optional<Rect> path_;
+    std::optional<Rect> bounds_;
+};
+
+} // namespace engine

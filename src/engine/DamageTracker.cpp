@@ -1,0 +1,95 @@
+#include "engine/DamageTracker.h"
+
+#include "engine/BoundsPainter.h"
+#include "engine/Container.h"
+#include "engine/Stage.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+
+namespace {
+// Antialiasing reaches a little past the drawn shapes.
+constexpr double MARGIN = 2;
+// Past this many areas one box around them all is cheaper to redraw.
+constexpr std::size_t MAX_AREAS = 24;
+
+std::size_t keyOf(const DisplayObject& node, const Matrix& m, double alpha) {
+    std::size_t key = node.pictureKey();
+    for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) {
+        key ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+    }
+    return key;
+}
+
+Rect grown(const Rect& r) {
+    return {r.x - MARGIN, r.y - MARGIN, r.w + 2 * MARGIN, r.h + 2 * MARGIN};
+}
+
+Rect around(const std::vector<Rect>& areas) {
+    double x0 = areas.front().x, y0 = areas.front().y, x1 = x0 + areas.front().w, y1 = y0 + areas.front().h;
+    for (const Rect& r : areas) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+} // namespace
+
+void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, double parentAlpha, Frame& now,
+                          std::vector<Rect>& damage) const {
+    if (!node.visible || node.alpha <= 0) {
+        return;
+    }
+    const Matrix m = node.localMatrix().then(parent);
+    const double alpha = parentAlpha * node.alpha;
+    if (node.drawsItself()) {
+        const std::size_t key = keyOf(node, m, alpha);
+        auto before = last_.find(&node);
+        if (before != last_.end() && before->second.key == key) {
+            now.emplace(&node, before->second);
+        } else {
+            BoundsPainter bounds(m);
+            node.paintOwn(bounds);
+            now.emplace(&node, Drawn{key, bounds.bounds()});
+            if (bounds.bounds()) {
+                damage.push_back(grown(*bounds.bounds()));
+            }
+            if (before != last_.end() && before->second.area) {
+                damage.push_back(grown(*before->second.area));
+            }
+        }
+    }
+    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+        for (const auto& child : container->children()) {
+            visit(*child, m, alpha, now, damage);
+        }
+    }
+}
+
+std::vector<Rect> DamageTracker::update(const Stage& stage) {
+    Frame now;
+    std::vector<Rect> damage;
+    for (const auto& child : stage.children()) {
+        visit(*child, Matrix{}, 1, now, damage);
+    }
+    for (const auto& [node, drawn] : last_) {
+        if (now.count(node) == 0 && drawn.area) {
+            damage.push_back(grown(*drawn.area));
+        }
+    }
+    last_ = std::move(now);
+    if (first_) {
+        first_ = false;
+        return {Rect{0, 0, Stage::WIDTH, Stage::HEIGHT}};
+    }
+    if (damage.size() > MAX_AREAS) {
+        return {around(damage)};
+    }
+    return damage;
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/Geometry.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class DisplayObject;
+class Stage;
+
+// Finds the parts of the stage whose picture changed since the last frame, so a front-end redraws
+// and pushes only those. An object counts as changed when its own picture (symbol, frame, name), its
+// place on the stage or its opacity changed, or when it appeared or went; the area is where it was
+// drawn before and where it is drawn now. A change of stacking order alone is not seen.
+class DamageTracker {
+public:
+    // The changed areas in stage units; the whole stage on the first call and after forget().
+    std::vector<Rect> update(const Stage& stage);
+    void forget() { first_ = true; }
+
+private:
+    struct Drawn {
+        std::size_t key;
+        std::optional<Rect> area;
+    };
+    using Frame = std::unordered_map<const DisplayObject*, Drawn>;
+
+    void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha, Frame& now,
+               std::vector<Rect>& damage) const;
+
+    Frame last_;
+    bool first_ = true;
+};
+
+} // namespace engine

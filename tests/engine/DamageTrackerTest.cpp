@@ -1,0 +1,153 @@
+#include "engine/DamageTracker.h"
+#include "engine/BoundsPainter.h"
+#include "engine/Clip.h"
+#include "engine/Stage.h"
+#include "engine/SymbolLibrary.h"
+#include "platform/cairo/PngCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using engine::Rect;
+
+// A backdrop over the whole stage and a 20 x 20 square whose colour follows its frame.
+class DamageFixture : public ::testing::Test {
+protected:
+    std::shared_ptr<engine::Stage> stage = std::make_shared<engine::Stage>();
+    engine::SymbolLibrary library;
+    engine::DamageTracker tracker;
+    std::shared_ptr<engine::Clip> square;
+
+    void SetUp() override {
+        engine::Symbol backdrop;
+        backdrop.name = "backdrop";
+        backdrop.draw = [](engine::Painter& p, const engine::Clip&) {
+            p.fillRect(0, 0, 600, 480, engine::Paint::solid(engine::Color::rgb(0x203040)));
+        };
+        library.define(backdrop);
+        engine::Symbol box;
+        box.name = "box";
+        box.totalFrames = 3;
+        box.scripts[1] = [](engine::Clip& c) { c.stop(); };
+        box.draw = [](engine::Painter& p, const engine::Clip& c) {
+            p.fillRect(0, 0, 20, 20,
+                       engine::Paint::solid(engine::Color::rgb(c.currentFrame() == 1 ? 0xff8000 : 0x00c0ff)));
+        };
+        library.define(box);
+        stage->addChild(library.create("backdrop"));
+        square = library.create("box");
+        square->x = 100;
+        square->y = 50;
+        stage->addChild(square);
+        tracker.update(*stage);
+    }
+
+    static bool covers(const std::vector<Rect>& areas, Rect r) {
+        for (const Rect& a : areas) {
+            if (a.x <= r.x && a.y <= r.y && a.x + a.w >= r.x + r.w && a.y + a.h >= r.y + r.h) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_F(DamageFixture, FirstCallIsTheWholeStageThenNothingUntilAChange) {
+    engine::DamageTracker fresh;
+    const auto first = fresh.update(*stage);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].w, 600);
+    EXPECT_EQ(first[0].h, 480);
+    EXPECT_TRUE(fresh.update(*stage).empty());
+    fresh.forget();
+    EXPECT_EQ(fresh.update(*stage).size(), 1u);
+}
+
+TEST_F(DamageFixture, ChangesReportWhereThePictureWasAndIs) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::vector<Rect> mustCover;
+    };
+    const std::vector<Case> cases = {
+        {"NewFrame", [this] { square->gotoAndStop(2); }, {{100, 50, 20, 20}}},
+        {"Moved", [this] { square->x = 300; }, {{100, 50, 20, 20}, {300, 50, 20, 20}}},
+        {"Hidden", [this] { square->visible = false; }, {{100, 50, 20, 20}}},
+        {"Faded", [this] { square->alpha = 0.5; }, {{100, 50, 20, 20}}},
+        {"Scaled", [this] { square->scaleX = 3; }, {{100, 50, 60, 20}}},
+        {"Removed", [this] { stage->removeChild(square.get()); }, {{100, 50, 20, 20}}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.change();
+        const auto areas = tracker.update(*stage);
+        ASSERT_FALSE(areas.empty()) << c.name;
+        for (const Rect& r : c.mustCover) {
+            EXPECT_TRUE(covers(areas, r)) << c.name;
+        }
+        for (const Rect& a : areas) {
+            EXPECT_LT(a.w * a.h, 600.0 * 480 / 4) << c.name << ": only the changed part, not the backdrop";
+        }
+        EXPECT_TRUE(tracker.update(*stage).empty()) << c.name;
+        stage->removeChild(square.get());
+        stage->removeChild(stage->childAt(0));
+    }
+}
+
+TEST_F(DamageFixture, ManyChangesBecomeOneBox) {
+    std::vector<std::shared_ptr<engine::Clip>> boxes;
+    for (int i = 0; i < 30; ++i) {
+        boxes.push_back(library.create("box"));
+        boxes.back()->x = 10.0 * i;
+        stage->addChild(boxes.back());
+    }
+    EXPECT_EQ(tracker.update(*stage).size(), 1u);
+}
+
+TEST(BoundsPainter, CoversWhatIsDrawn) {
+    engine::BoundsPainter p(engine::Matrix::of(10, 20, 2, 1, 0));
+    EXPECT_FALSE(p.bounds().has_value());
+    p.beginPath();
+    p.rect(0, 0, 5, 5);
+    EXPECT_FALSE(p.bounds().has_value()) << "a path alone draws nothing";
+    p.fill(engine::Paint::solid({}));
+    ASSERT_TRUE(p.bounds().has_value());
+    EXPECT_DOUBLE_EQ(p.bounds()->x, 10);
+    EXPECT_DOUBLE_EQ(p.bounds()->w, 10);
+    p.beginPath();
+    p.arc(50, 50, 10, 0, 1, false);
+    p.stroke(engine::Paint::solid({}), 4);
+    EXPECT_GE(p.bounds()->x + p.bounds()->w, 10 + 2 * 60 + 2);
+    p.fillText("Hi", 0, 200, engine::Font{20}, engine::Paint::solid({}), engine::TextAlign::Left,
+               engine::TextBaseline::Alphabetic);
+    EXPECT_GE(p.bounds()->y + p.bounds()->h, 220);
+}
+
+// Drawing only the changed areas over the last frame gives the same pixels as drawing everything.
+TEST_F(DamageFixture, PartialRedrawMatchesAFullOne) {
+    platform::PngCanvas partial(300, 240), full(300, 240);
+    stage->render(partial.painter());
+    square->gotoAndStop(2);
+    square->x = 260;
+    square->rotation = 30;
+    const auto areas = tracker.update(*stage);
+    auto& painter = partial.painter();
+    painter.save();
+    painter.beginPath();
+    for (const Rect& a : areas) {
+        painter.rect(a.x, a.y, a.w, a.h);
+    }
+    painter.clip();
+    painter.beginPath();
+    stage->render(painter);
+    painter.restore();
+    stage->render(full.painter());
+    const std::size_t bytes =
+        static_cast<std::size_t>(full.stride()) * static_cast<std::size_t>(full.height());
+    EXPECT_EQ(std::memcmp(partial.pixels(), full.pixels(), bytes), 0);
+}
+
+} // namespace
