@@ -65,8 +65,8 @@ void drawBall(Painter& p, double cx, double cy, double r) {
                                {{0, Palette::cream}, {0.5, Palette::accentGlow}, {1, Palette::accent}}));
 }
 
-void drawSplash(Painter& p, const engine::Clip& clip) {
-    drawBackdrop(p, clip);
+// Drawn over the controller's backdrop, which already fills the stage.
+void drawSplash(Painter& p, const engine::Clip&) {
     ArtKit::glow(p, W / 2, 170, 230, Palette::dusk.withAlpha(0.8));
     p.fillRect(0, 270, W, H - 270,
                Paint::linear(0, 270, 0, H, {{0, Color::rgb(0x1A2C3C)}, {1, Palette::night}}));

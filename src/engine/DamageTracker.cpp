@@ -27,6 +27,10 @@ Rect grown(const Rect& r) {
     return {r.x - MARGIN, r.y - MARGIN, r.w + 2 * MARGIN, r.h + 2 * MARGIN};
 }
 
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 Rect around(const std::vector<Rect>& areas) {
     double x0 = areas.front().x, y0 = areas.front().y, x1 = x0 + areas.front().w, y1 = y0 + areas.front().h;
     for (const Rect& r : areas) {
@@ -89,7 +93,25 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
     if (damage.size() > MAX_AREAS) {
         return {around(damage)};
     }
-    return damage;
+    return merged(std::move(damage));
+}
+
+// Overlapping areas become one, so no part is drawn twice.
+std::vector<Rect> DamageTracker::merged(std::vector<Rect> areas) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                if (overlap(areas[i], areas[j])) {
+                    areas[i] = around({areas[i], areas[j]});
+                    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                    break;
+                }
+            }
+        }
+    }
+    return areas;
 }
 
 } // namespace engine

@@ -28,6 +28,7 @@ private:
     };
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
 
+    static std::vector<Rect> merged(std::vector<Rect> areas);
     void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha, Frame& now,
                std::vector<Rect>& damage) const;
 

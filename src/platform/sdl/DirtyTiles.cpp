@@ -9,18 +9,41 @@ namespace {
 constexpr int BYTES_PER_PIXEL = 4;
 }
 
+namespace {
+bool overlaps(const PixelSpan& a, const PixelSpan& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+} // namespace
+
 std::vector<PixelSpan> DirtyTiles::update(const unsigned char* pixels, int stride, int width, int height) {
     if (!sameSize(width, height)) {
         keepWhole(pixels, stride, width, height);
         return {PixelSpan{0, 0, width, height}};
     }
+    return compare(pixels, stride, nullptr);
+}
+
+std::vector<PixelSpan> DirtyTiles::update(const unsigned char* pixels, int stride, int width, int height,
+                                          const std::vector<PixelSpan>& touched) {
+    if (!sameSize(width, height)) {
+        keepWhole(pixels, stride, width, height);
+        return {PixelSpan{0, 0, width, height}};
+    }
+    return compare(pixels, stride, &touched);
+}
+
+std::vector<PixelSpan> DirtyTiles::compare(const unsigned char* pixels, int stride,
+                                           const std::vector<PixelSpan>* touched) {
     std::vector<PixelSpan> spans;
-    for (int y = 0; y < height; y += tile_) {
-        const int h = std::min(tile_, height - y);
+    for (int y = 0; y < height_; y += tile_) {
+        const int h = std::min(tile_, height_ - y);
         PixelSpan run{0, y, 0, h};
-        for (int x = 0; x < width; x += tile_) {
-            const PixelSpan tile{x, y, std::min(tile_, width - x), h};
-            if (!refreshTile(pixels, stride, tile)) {
+        for (int x = 0; x < width_; x += tile_) {
+            const PixelSpan tile{x, y, std::min(tile_, width_ - x), h};
+            const bool mayDiffer =
+                touched == nullptr || std::any_of(touched->begin(), touched->end(),
+                                                  [&tile](const PixelSpan& t) { return overlaps(t, tile); });
+            if (!mayDiffer || !refreshTile(pixels, stride, tile)) {
                 add(spans, run);
                 run = PixelSpan{x + tile.w, y, 0, h};
                 continue;

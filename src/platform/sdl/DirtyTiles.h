@@ -23,11 +23,16 @@ public:
     // Compares the frame with the one before and keeps it for the next call. The first frame, a
     // frame of another size and the first after forget() change everywhere.
     std::vector<PixelSpan> update(const unsigned char* pixels, int stride, int width, int height);
+    // The same, when drawing touched only the given areas: tiles outside them are known unchanged.
+    std::vector<PixelSpan> update(const unsigned char* pixels, int stride, int width, int height,
+                                  const std::vector<PixelSpan>& touched);
     // The screen lost its copy (exposed, resized): the next frame changes everywhere.
     void forget() { previous_.clear(); }
 
 private:
     bool sameSize(int width, int height) const;
+    std::vector<PixelSpan> compare(const unsigned char* pixels, int stride,
+                                   const std::vector<PixelSpan>* touched);
     void keepWhole(const unsigned char* pixels, int stride, int width, int height);
     // Compares one tile with the kept frame and copies it over when it differs.
     bool refreshTile(const unsigned char* pixels, int stride, const PixelSpan& tile);

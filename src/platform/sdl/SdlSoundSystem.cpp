@@ -36,11 +36,10 @@ std::uint32_t byteOffset(double startMs) {
 
 } // namespace
 
-SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder)
-    : folder_(std::move(folder)), open_(openDevice()) {}
+SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 SdlSoundSystem::~SdlSoundSystem() {
-    if (!open_) {
+    if (!open_.value_or(false)) {
         return;
     }
     Mix_HaltChannel(-1);
@@ -48,6 +47,16 @@ SdlSoundSystem::~SdlSoundSystem() {
     chunks_.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlSoundSystem::deviceOpen() {
+    if (!open_) {
+        open_ = openDevice();
+        if (*open_) {
+            setGlobalVolume(globalVolume_);
+        }
+    }
+    return *open_;
 }
 
 bool SdlSoundSystem::openDevice() {
@@ -68,7 +77,7 @@ bool SdlSoundSystem::openDevice() {
 std::shared_ptr<engine::SoundChannel> SdlSoundSystem::play(const std::string& sound, double startMs,
                                                            int loops) {
     ChannelTickets::Ticket ticket;
-    if (Mix_Chunk* chunk = open_ ? chunkFrom(sound, startMs) : nullptr) {
+    if (Mix_Chunk* chunk = deviceOpen() ? chunkFrom(sound, startMs) : nullptr) {
         ticket = start(chunk, loops);
     }
     return std::make_shared<SdlSoundChannel>(*this, ticket);
@@ -119,7 +128,7 @@ ChannelTickets::Ticket SdlSoundSystem::start(Mix_Chunk* chunk, int loops) {
 
 void SdlSoundSystem::setGlobalVolume(double volume) {
     globalVolume_ = volume;
-    if (!open_) {
+    if (!open_.value_or(false)) {
         return;
     }
     for (int channel = 0; channel < CHANNELS; ++channel) {
@@ -128,14 +137,14 @@ void SdlSoundSystem::setGlobalVolume(double volume) {
 }
 
 void SdlSoundSystem::setPlayVolume(const ChannelTickets::Ticket& ticket, double volume) {
-    if (open_ && ChannelTickets::mixer().playing(ticket)) {
+    if (open_.value_or(false) && ChannelTickets::mixer().playing(ticket)) {
         playVolume_[ticket.channel] = volume;
         applyVolume(ticket.channel);
     }
 }
 
 void SdlSoundSystem::halt(const ChannelTickets::Ticket& ticket) {
-    if (open_ && ChannelTickets::mixer().playing(ticket)) {
+    if (open_.value_or(false) && ChannelTickets::mixer().playing(ticket)) {
         Mix_HaltChannel(ticket.channel);
     }
 }

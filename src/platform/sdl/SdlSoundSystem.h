@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -18,7 +19,8 @@ namespace platform {
 // The game's sounds through SDL2_mixer: <folder>/<name>.wav, each loaded once on its first play.
 // Every play takes a free channel of its own; a channel's volume is its play's volume times the
 // global one. A sound that cannot be loaded is logged once and stays silent; without an audio
-// device every sound is silent.
+// device every sound is silent. The device opens on the first play, so opening it never delays
+// the first frame.
 class SdlSoundSystem : public engine::SoundSystem {
 public:
     static constexpr int CHANNELS = ChannelTickets::CHANNELS;
@@ -34,7 +36,7 @@ public:
     // The desktop mixes with other programs anyway.
     void setAmbientMode() override {}
 
-    bool hasDevice() const { return open_; }
+    bool hasDevice() { return deviceOpen(); }
     // For the play's channel, while it still holds the play.
     void setPlayVolume(const ChannelTickets::Ticket& ticket, double volume);
     void halt(const ChannelTickets::Ticket& ticket);
@@ -46,6 +48,7 @@ private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
 
     static bool openDevice();
+    bool deviceOpen();
     // Null when the sound cannot be loaded.
     Mix_Chunk* chunk(const std::string& name);
     Mix_Chunk* chunkFrom(const std::string& name, double startMs);
@@ -53,7 +56,7 @@ private:
     void applyVolume(int channel);
 
     std::filesystem::path folder_;
-    bool open_;
+    std::optional<bool> open_; // not asked yet, opened, or no device
     double globalVolume_ = 1;
     std::map<std::string, ChunkPtr> chunks_;                          // null: cannot be loaded
     std::map<std::pair<std::string, std::uint32_t>, ChunkPtr> tails_; // a sound from a later start

@@ -1,5 +1,9 @@
 #include "platform/sdl/WindowCanvas.h"
 
+#include "engine/Stage.h"
+
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -27,7 +31,7 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw) {
     }
     clear();
     draw(*painter_);
-    present();
+    present(nullptr);
     return true;
 }
 
@@ -37,23 +41,44 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw,
     if (windowSurface_ == nullptr || SDL_GetWindowSurface(window_) != windowSurface_) {
         return paint(draw);
     }
+    // On whole pixels the clip stays a plain region, which Cairo paints through fastest.
+    const double sx = cairo_image_surface_get_width(image_) / engine::Stage::WIDTH;
+    const double sy = cairo_image_surface_get_height(image_) / engine::Stage::HEIGHT;
     painter_->save();
     painter_->beginPath();
     for (const engine::Rect& area : areas) {
-        painter_->rect(area.x, area.y, area.w, area.h);
+        const double x0 = std::floor(area.x * sx) / sx, y0 = std::floor(area.y * sy) / sy;
+        const double x1 = std::ceil((area.x + area.w) * sx) / sx, y1 = std::ceil((area.y + area.h) * sy) / sy;
+        painter_->rect(x0, y0, x1 - x0, y1 - y0);
     }
     painter_->clip();
     painter_->beginPath();
     draw(*painter_);
     painter_->restore();
-    present();
+    present(&areas);
     return true;
 }
 
-void WindowCanvas::present() {
+// Only tiles under the areas drawn can differ from the last frame.
+void WindowCanvas::present(const std::vector<engine::Rect>* areas) {
     cairo_surface_flush(image_);
-    show(tiles_.update(cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
-                       cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)));
+    unsigned char* pixels = cairo_image_surface_get_data(image_);
+    const int stride = cairo_image_surface_get_stride(image_);
+    const int w = cairo_image_surface_get_width(image_), h = cairo_image_surface_get_height(image_);
+    if (areas == nullptr) {
+        show(tiles_.update(pixels, stride, w, h));
+        return;
+    }
+    const double sx = w / engine::Stage::WIDTH, sy = h / engine::Stage::HEIGHT;
+    std::vector<PixelSpan> touched;
+    for (const engine::Rect& a : *areas) {
+        const int x0 = static_cast<int>(std::floor(a.x * sx)) - 1,
+                  y0 = static_cast<int>(std::floor(a.y * sy)) - 1;
+        const int x1 = static_cast<int>(std::ceil((a.x + a.w) * sx)) + 1,
+                  y1 = static_cast<int>(std::ceil((a.y + a.h) * sy)) + 1;
+        touched.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    show(tiles_.update(pixels, stride, w, h, touched));
 }
 
 // SDL makes the window's surface again after a resize, so it is asked for every frame.

@@ -38,7 +38,7 @@ private:
     void release();
     void clear();
     void show(const std::vector<PixelSpan>& spans);
-    void present();
+    void present(const std::vector<engine::Rect>* areas);
 
     SDL_Window* window_;
     SDL_Surface* windowSurface_ = nullptr;
