@@ -3,29 +3,29 @@
 #include "art/SymbolKit.h"
 #include "engine/Clip.h"
 
-void HoldLoop::install(engine::Symbol& symbol, const Spec& spec) {
-    if (!spec.label.empty()) {
-        symbol.labels[spec.label] = spec.count;
+void HoldLoop::install(engine::Symbol& symbol, const Frames& frames) {
+    if (!frames.label.empty()) {
+        symbol.labels[frames.label] = frames.count;
     }
-    SymbolKit::appendScript(symbol, spec.entry, [spec](engine::Clip& clip) {
-        clip.vars[spec.target] = spec.base + SymbolKit::randomBelow(spec.range);
-        clip.vars[spec.counter] = 0;
-        if (!spec.entrySound.empty()) {
-            SymbolKit::playSound(clip, spec.entrySound);
+    SymbolKit::appendScript(symbol, frames.entry, [frames](engine::Clip& clip) {
+        clip.vars[frames.target] = frames.base + SymbolKit::randomBelow(frames.range);
+        clip.vars[frames.counter] = 0;
+        if (!frames.entrySound.empty()) {
+            SymbolKit::playSound(clip, frames.entrySound);
         }
     });
-    SymbolKit::appendScript(symbol, spec.count, [spec](engine::Clip& clip) {
-        const double count = clip.vars[spec.counter] += 1;
-        if (!spec.holdSound.empty() && count == spec.holdSoundAt) {
-            SymbolKit::playSound(clip, spec.holdSound);
+    SymbolKit::appendScript(symbol, frames.count, [frames](engine::Clip& clip) {
+        const double count = clip.vars[frames.counter] += 1;
+        if (!frames.holdSound.empty() && count == frames.holdSoundAt) {
+            SymbolKit::playSound(clip, frames.holdSound);
         }
     });
-    SymbolKit::appendScript(symbol, spec.check, [spec](engine::Clip& clip) {
-        if (clip.vars[spec.counter] < clip.vars[spec.target]) {
-            if (spec.label.empty()) {
-                clip.gotoAndPlay(spec.count);
+    SymbolKit::appendScript(symbol, frames.check, [frames](engine::Clip& clip) {
+        if (clip.vars[frames.counter] < clip.vars[frames.target]) {
+            if (frames.label.empty()) {
+                clip.gotoAndPlay(frames.count);
             } else {
-                clip.gotoAndPlay(spec.label);
+                clip.gotoAndPlay(frames.label);
             }
         }
     });

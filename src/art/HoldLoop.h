@@ -8,7 +8,7 @@
 // frame adds one, the check frame goes back to the counting frame until the count reaches the target.
 class HoldLoop {
 public:
-    struct Spec {
+    struct Frames {
         int entry;
         int count;
         int check;
@@ -22,5 +22,5 @@ public:
         int holdSoundAt = 0;
     };
 
-    static void install(engine::Symbol& symbol, const Spec& spec);
+    static void install(engine::Symbol& symbol, const Frames& frames);
 };

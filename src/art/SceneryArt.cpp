@@ -16,19 +16,20 @@ namespace {
 using engine::Color;
 using engine::Paint;
 using engine::Painter;
-using Spec = HoldLoop::Spec;
+using Frames = HoldLoop::Frames;
 
 // A hold whose counting and check frames follow its entry frame.
-Spec hold(int entry, const std::string& label, int base, int range) {
+Frames hold(int entry, const std::string& label, int base, int range) {
     return {
         .entry = entry, .count = entry + 1, .check = entry + 2, .label = label, .base = base, .range = range};
 }
 
-Spec withSounds(Spec spec, const std::string& entrySound, const std::string& holdSound = "", int holdAt = 0) {
-    spec.entrySound = entrySound;
-    spec.holdSound = holdSound;
-    spec.holdSoundAt = holdAt;
-    return spec;
+Frames withSounds(Frames frames, const std::string& entrySound, const std::string& holdSound = "",
+                  int holdAt = 0) {
+    frames.entrySound = entrySound;
+    frames.holdSound = holdSound;
+    frames.holdSoundAt = holdAt;
+    return frames;
 }
 
 // A value per frame, frame 1 first; frames past the end keep the last value.
@@ -255,7 +256,7 @@ engine::Symbol jumper() {
     engine::Symbol s;
     s.name = "vogeleindjump";
     s.totalFrames = JUMP_FRAMES;
-    const std::vector<Spec> loops = {
+    const std::vector<Frames> loops = {
         withSounds(hold(1, "loop1", 25, 100), "sound_can2"),
         withSounds(hold(9, "loop2", 125, 100), "sound_can1", "sound_can2", 30),
         withSounds(hold(17, "loop3", 25, 100), "sound_bird"),
@@ -268,7 +269,7 @@ engine::Symbol jumper() {
         withSounds(hold(73, "loop10", 125, 100), "sound_can3"),
         withSounds(hold(81, "loop11", 25, 100), "sound_can4"),
     };
-    for (const Spec& loop : loops) {
+    for (const Frames& loop : loops) {
         HoldLoop::install(s, loop);
     }
     s.draw = drawCansAndBird;
