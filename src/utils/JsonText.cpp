@@ -14,6 +14,9 @@ std::optional<nlohmann::json> JsonText::parseObject(const std::string& text, std
     } catch (const nlohmann::json::parse_error& error) {
         reason =
             "not JSON: parse error " + std::to_string(error.id) + " at byte " + std::to_string(error.byte);
+    } catch (const nlohmann::json::exception& error) {
+        // A number too large for any type is refused this way, not as a parse error.
+        reason = "not JSON: error " + std::to_string(error.id);
     }
     return std::nullopt;
 }
