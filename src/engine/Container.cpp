@@ -44,16 +44,6 @@ bool Container::contains(const DisplayObject* child) const {
                        [child](const Ptr& c) { return c.get() == child; });
 }
 
-std::size_t Container::countDescendants() const {
-    std::size_t count = children_.size();
-    for (const Ptr& c : children_) {
-        if (auto* inner = dynamic_cast<const Container*>(c.get())) {
-            count += inner->countDescendants();
-        }
-    }
-    return count;
-}
-
 DisplayObject* Container::hitTest(Point inParent) {
     Point local;
     if (!visible || !localMatrix().invert(inParent, local)) {

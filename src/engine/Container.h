@@ -21,8 +21,6 @@ public:
     DisplayObject* childAt(std::size_t index) const { return children_.at(index).get(); }
     const std::vector<Ptr>& children() const { return children_; }
     bool contains(const DisplayObject* child) const;
-    // Counts every object below this one.
-    std::size_t countDescendants() const;
 
     DisplayObject* hitTest(Point inParent) override;
 

@@ -145,14 +145,6 @@ std::optional<nlohmann::json> ControllerFields::read(const qLOMVIL& controller, 
     return it->second(controller);
 }
 
-std::vector<std::string> ControllerFields::names() {
-    std::vector<std::string> result;
-    for (const auto& entry : table()) {
-        result.push_back(entry.first);
-    }
-    return result;
-}
-
 bool ControllerFields::write(qLOMVIL& controller, const std::string& name, double value) {
     static const std::map<std::string, int qLOMVIL::*> wholes = {
         {"gameState", &qLOMVIL::gameState}, {"blad1pos", &qLOMVIL::blad1pos},

@@ -12,7 +12,6 @@ class ControllerFields {
 public:
     // The value as JSON (a number that is not a number reads as null); nothing for an unknown name.
     static std::optional<nlohmann::json> read(const qLOMVIL& controller, const std::string& name);
-    static std::vector<std::string> names();
     // Writes one of the fields that clips may write (the state, the leaves' positions, the done
     // flags); false for any other name.
     static bool write(qLOMVIL& controller, const std::string& name, double value);
