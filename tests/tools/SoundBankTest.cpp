@@ -1,6 +1,7 @@
 #include "soundsynth/SoundBank.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -250,7 +251,8 @@ protected:
     void SetUp() override {
         folder_ =
             std::filesystem::temp_directory_path() /
-            ("soundsynth-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("soundsynth-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(folder_);
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }

@@ -1,6 +1,7 @@
 #include "soundsynth/Wave.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -27,9 +28,10 @@ Wave waveOf(std::vector<float> samples, int sampleRate = 8000) {
 class WaveFile : public testing::Test {
 protected:
     void SetUp() override {
-        path_ = std::filesystem::temp_directory_path() /
-                ("soundsynth-wave-" +
-                 std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wav");
+        path_ =
+            std::filesystem::temp_directory_path() /
+            ("soundsynth-wave-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "-" + std::to_string(::getpid()) + ".wav");
     }
     void TearDown() override { std::filesystem::remove(path_); }
 
