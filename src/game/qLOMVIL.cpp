@@ -179,13 +179,9 @@ void qLOMVIL::levelUp() {
     ++lvl;
     saveLevel();
     tellevelup = 0;
-    if (auto* deur = spelPart("deur")) {
-        deur->gotoAndPlay(2);
-    }
+    playSpelPart("deur", 2);
     sound_bird.play();
-    if (auto* ball = spelPart("okbalmovie")) {
-        ball->gotoAndPlay(2);
-    }
+    playSpelPart("okbalmovie", 2);
     gameState = STATE_LEVEL_UP_WAIT;
     ++winTimes;
     if (lvl >= 30 && ShareUtil::trySequel()) {
@@ -213,19 +209,14 @@ void qLOMVIL::showInterstitialAd() {
 void qLOMVIL::levelUpLoop() {
     ++tellevelup;
     if (tellevelup == 5) {
-        if (auto* bar = spelPart("barondermovie")) {
-            bar->gotoAndPlay(2);
-        }
+        playSpelPart("barondermovie", 2);
     }
     if (tellevelup != 25) {
         return;
     }
     spelscherm->gotoAndStop(lvl);
-    for (const char* part : {"okbalmovie", "deur"}) {
-        if (auto* clip = spelPart(part)) {
-            clip->gotoAndPlay(1);
-        }
-    }
+    playSpelPart("okbalmovie", 1);
+    playSpelPart("deur", 1);
     if (auto* escape = barPart("escape")) {
         escape->gotoAndStop(lvl);
     }
@@ -236,9 +227,7 @@ void qLOMVIL::eindlevelUpLoop() {
     ++tellevelup;
     fadeMusic();
     if (tellevelup == 5) {
-        if (auto* bar = spelPart("barondermovie")) {
-            bar->gotoAndPlay(2);
-        }
+        playSpelPart("barondermovie", 2);
     }
     if (tellevelup != 25) {
         return;
@@ -328,6 +317,12 @@ engine::Clip* qLOMVIL::barPart(const std::string& name) const {
     return bar != nullptr ? dynamic_cast<engine::Clip*>(bar->getChildByName(name)) : nullptr;
 }
 
+void qLOMVIL::playSpelPart(const char* name, int frame) {
+    if (auto* clip = spelPart(name)) {
+        clip->gotoAndPlay(frame);
+    }
+}
+
 engine::DisplayObject* qLOMVIL::speakerIcon() const {
     auto* button = barPart("knopmusic");
     return button != nullptr ? button->getChildByName("speakersound") : nullptr;
@@ -344,7 +339,7 @@ void qLOMVIL::showLetters(engine::Container* screen, const std::string& label) c
     }
 }
 
-void qLOMVIL::arm(engine::Clip* control, engine::PointerType type, void (qLOMVIL::*handler)()) {
+void qLOMVIL::arm(engine::Clip* control, engine::PointerType type, Handler handler) {
     if (control != nullptr) {
         armed_.arm(*control, type, [this, handler] { (this->*handler)(); });
     }
@@ -353,6 +348,18 @@ void qLOMVIL::arm(engine::Clip* control, engine::PointerType type, void (qLOMVIL
 void qLOMVIL::disarm(engine::Clip* control) {
     if (control != nullptr) {
         armed_.disarm(*control);
+    }
+}
+
+void qLOMVIL::armEach(std::span<const char* const> parts, std::span<const Handler> handlers) {
+    for (std::size_t i = 0; i < parts.size() && i < handlers.size(); ++i) {
+        arm(spelPart(parts[i]), engine::PointerType::Down, handlers[i]);
+    }
+}
+
+void qLOMVIL::disarmEach(std::span<const char* const> parts) {
+    for (const char* part : parts) {
+        disarm(spelPart(part));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -170,9 +171,15 @@ private:
     engine::Clip* spelPart(const std::string& name) const;
     engine::Clip* barPart(const std::string& name) const;
     engine::DisplayObject* speakerIcon() const;
+    // Plays a part of the level screen from a frame, when the current room carries it.
+    void playSpelPart(const char* name, int frame);
     void showLetters(engine::Container* screen, const std::string& label) const;
-    void arm(engine::Clip* control, engine::PointerType type, void (qLOMVIL::*handler)());
+    using Handler = void (qLOMVIL::*)();
+    void arm(engine::Clip* control, engine::PointerType type, Handler handler);
     void disarm(engine::Clip* control);
+    // Arms each named part of the level screen for pointer-down with the handler at its position.
+    void armEach(std::span<const char* const> parts, std::span<const Handler> handlers);
+    void disarmEach(std::span<const char* const> parts);
     void hideMenuSelector();
     engine::Clip* menuDigitbar() const;
     void leaveMenu();
@@ -182,8 +189,10 @@ private:
     void setUpLevel4();
     void setUpLevel5();
     void level2Toggle(std::size_t letter);
-    void level3Key(const char* key, const char* character);
-    void level5Key(const char* key, const char* character);
+    // A key of a code window: types its character and runs the success once the answer shows.
+    void codeWindowKey(const char* key, const char* character, const std::string& answer, Handler succes);
+    // The success of a code window level: its keys disarmed, every letter lit.
+    void codeWindowSolved(std::span<const char* const> keys);
     // A push key's press: the click, then the key plays its press from frame 2.
     void pressKey(const char* key);
     LetterRow letterRow();

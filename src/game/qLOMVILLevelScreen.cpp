@@ -35,9 +35,7 @@ void qLOMVIL::setUpLevel1() {
 }
 
 void qLOMVIL::onL1Knop1ClickEvent() {
-    if (auto* key = spelPart("knop1")) {
-        key->gotoAndPlay(2);
-    }
+    playSpelPart("knop1", 2);
     sound_klik.play();
     if (telklik >= 0 && telklik < static_cast<int>(LETTERS.size())) {
         if (auto* letter = spelPart(LETTERS[static_cast<std::size_t>(telklik)])) {
@@ -60,9 +58,7 @@ void qLOMVIL::setUpEndScreen() {
 
 void qLOMVIL::pressKey(const char* key) {
     sound_klik.play();
-    if (auto* clip = spelPart(key)) {
-        clip->gotoAndPlay(2);
-    }
+    playSpelPart(key, 2);
 }
 
 LetterRow qLOMVIL::letterRow() {

@@ -7,8 +7,8 @@
 namespace {
 const std::string LEVEL3_ANSWER = "123456";
 const std::string LEVEL5_ANSWER = "five";
-const char* const LEVEL3_KEYS[] = {"knop1", "knop2", "knop3", "knop4", "knop5", "knop6"};
-const char* const LEVEL5_KEYS[] = {"knopf", "knopi", "knopv", "knope"};
+constexpr std::array<const char*, 6> LEVEL3_KEYS = {"knop1", "knop2", "knop3", "knop4", "knop5", "knop6"};
+constexpr std::array<const char*, 4> LEVEL5_KEYS = {"knopf", "knopi", "knopv", "knope"};
 } // namespace
 
 // Level 2: every letter is a switch; all six lit opens the door.
@@ -16,13 +16,10 @@ const char* const LEVEL5_KEYS[] = {"knopf", "knopi", "knopv", "knope"};
 void qLOMVIL::setUpLevel2() {
     resetLitMarks();
     showLetters(spelscherm.get(), "off");
-    using Handler = void (qLOMVIL::*)();
     const Handler handlers[] = {&qLOMVIL::onL2KnopeClickEvent, &qLOMVIL::onL2KnopsClickEvent,
                                 &qLOMVIL::onL2KnopcClickEvent, &qLOMVIL::onL2KnopaClickEvent,
                                 &qLOMVIL::onL2KnoppClickEvent, &qLOMVIL::onL2Knope2ClickEvent};
-    for (std::size_t i = 0; i < LETTERS.size(); ++i) {
-        arm(spelPart(LETTERS[i]), engine::PointerType::Down, handlers[i]);
-    }
+    armEach(LETTERS, handlers);
 }
 
 void qLOMVIL::onL2KnopeClickEvent() {
@@ -53,9 +50,7 @@ void qLOMVIL::level2Toggle(std::size_t letter) {
 }
 
 void qLOMVIL::level2succes() {
-    for (const char* letter : LETTERS) {
-        disarm(spelPart(letter));
-    }
+    disarmEach(LETTERS);
     gameState = STATE_LEVEL_UP;
 }
 
@@ -64,47 +59,33 @@ void qLOMVIL::level2succes() {
 void qLOMVIL::setUpLevel3() {
     codestring.clear();
     showLetters(spelscherm.get(), "off");
-    using Handler = void (qLOMVIL::*)();
     const Handler handlers[] = {&qLOMVIL::onL3Knop1ClickEvent, &qLOMVIL::onL3Knop2ClickEvent,
                                 &qLOMVIL::onL3Knop3ClickEvent, &qLOMVIL::onL3Knop4ClickEvent,
                                 &qLOMVIL::onL3Knop5ClickEvent, &qLOMVIL::onL3Knop6ClickEvent};
-    for (std::size_t i = 0; i < std::size(LEVEL3_KEYS); ++i) {
-        arm(spelPart(LEVEL3_KEYS[i]), engine::PointerType::Down, handlers[i]);
-    }
+    armEach(LEVEL3_KEYS, handlers);
 }
 
 void qLOMVIL::onL3Knop1ClickEvent() {
-    level3Key("knop1", "1");
+    codeWindowKey("knop1", "1", LEVEL3_ANSWER, &qLOMVIL::level3succes);
 }
 void qLOMVIL::onL3Knop2ClickEvent() {
-    level3Key("knop2", "2");
+    codeWindowKey("knop2", "2", LEVEL3_ANSWER, &qLOMVIL::level3succes);
 }
 void qLOMVIL::onL3Knop3ClickEvent() {
-    level3Key("knop3", "3");
+    codeWindowKey("knop3", "3", LEVEL3_ANSWER, &qLOMVIL::level3succes);
 }
 void qLOMVIL::onL3Knop4ClickEvent() {
-    level3Key("knop4", "4");
+    codeWindowKey("knop4", "4", LEVEL3_ANSWER, &qLOMVIL::level3succes);
 }
 void qLOMVIL::onL3Knop5ClickEvent() {
-    level3Key("knop5", "5");
+    codeWindowKey("knop5", "5", LEVEL3_ANSWER, &qLOMVIL::level3succes);
 }
 void qLOMVIL::onL3Knop6ClickEvent() {
-    level3Key("knop6", "6");
-}
-
-void qLOMVIL::level3Key(const char* key, const char* character) {
-    pressKey(key);
-    if (CodeWindow::enter(codestring, character, LEVEL3_ANSWER)) {
-        level3succes();
-    }
+    codeWindowKey("knop6", "6", LEVEL3_ANSWER, &qLOMVIL::level3succes);
 }
 
 void qLOMVIL::level3succes() {
-    for (const char* key : LEVEL3_KEYS) {
-        disarm(spelPart(key));
-    }
-    showLetters(spelscherm.get(), "on");
-    gameState = STATE_LEVEL_UP;
+    codeWindowSolved(LEVEL3_KEYS);
 }
 
 // Level 4: knop1 walks the letters, knop2 locks the selected one.
@@ -152,38 +133,40 @@ void qLOMVIL::setUpLevel5() {
     }
     codestring.clear();
     showLetters(spelscherm.get(), "off");
-    using Handler = void (qLOMVIL::*)();
     const Handler handlers[] = {&qLOMVIL::onL5KnopfClickEvent, &qLOMVIL::onL5KnopiClickEvent,
                                 &qLOMVIL::onL5KnopvClickEvent, &qLOMVIL::onL5KnopeClickEvent};
-    for (std::size_t i = 0; i < std::size(LEVEL5_KEYS); ++i) {
-        arm(spelPart(LEVEL5_KEYS[i]), engine::PointerType::Down, handlers[i]);
-    }
+    armEach(LEVEL5_KEYS, handlers);
 }
 
 void qLOMVIL::onL5KnopfClickEvent() {
-    level5Key("knopf", "f");
+    codeWindowKey("knopf", "f", LEVEL5_ANSWER, &qLOMVIL::level5succes);
 }
 void qLOMVIL::onL5KnopiClickEvent() {
-    level5Key("knopi", "i");
+    codeWindowKey("knopi", "i", LEVEL5_ANSWER, &qLOMVIL::level5succes);
 }
 void qLOMVIL::onL5KnopvClickEvent() {
-    level5Key("knopv", "v");
+    codeWindowKey("knopv", "v", LEVEL5_ANSWER, &qLOMVIL::level5succes);
 }
 void qLOMVIL::onL5KnopeClickEvent() {
-    level5Key("knope", "e");
-}
-
-void qLOMVIL::level5Key(const char* key, const char* character) {
-    pressKey(key);
-    if (CodeWindow::enter(codestring, character, LEVEL5_ANSWER)) {
-        level5succes();
-    }
+    codeWindowKey("knope", "e", LEVEL5_ANSWER, &qLOMVIL::level5succes);
 }
 
 void qLOMVIL::level5succes() {
-    for (const char* key : LEVEL5_KEYS) {
-        disarm(spelPart(key));
+    codeWindowSolved(LEVEL5_KEYS);
+}
+
+// The code window family: every key types, and the window holding the answer solves the level.
+
+void qLOMVIL::codeWindowKey(const char* key, const char* character, const std::string& answer,
+                            Handler succes) {
+    pressKey(key);
+    if (CodeWindow::enter(codestring, character, answer)) {
+        (this->*succes)();
     }
+}
+
+void qLOMVIL::codeWindowSolved(std::span<const char* const> keys) {
+    disarmEach(keys);
     showLetters(spelscherm.get(), "on");
     gameState = STATE_LEVEL_UP;
 }
