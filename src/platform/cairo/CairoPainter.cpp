@@ -269,10 +269,10 @@ void CairoPainter::useSource(const engine::Paint& paint) {
         cairo_set_source_rgba(cr_, c.r, c.g, c.b, c.a * alpha);
         return;
     }
-    cairo_pattern_t* gradient = createGradient(paint);
-    for (const engine::ColorStop& stop : paint.stops) {
-        const engine::Color& c = stop.color;
-        cairo_pattern_add_color_stop_rgba(gradient, stop.offset, c.r, c.g, c.b, c.a * alpha);
+    cairo_pattern_t* gradient = radials_.pattern(cr_, paint, alpha);
+    if (gradient == nullptr) {
+        gradient = createGradient(paint);
+        RadialGradientCache::addStops(gradient, paint, alpha);
     }
     cairo_set_source(cr_, gradient);
     cairo_pattern_destroy(gradient);

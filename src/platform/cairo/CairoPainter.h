@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Painter.h"
+#include "platform/cairo/RadialGradientCache.h"
 #include "platform/cairo/TextLayoutCache.h"
 
 #include <cairo.h>
@@ -62,6 +63,7 @@ private:
     cairo_t* cr_;
     std::vector<State> states_{State{}};
     TextLayoutCache texts_;
+    RadialGradientCache radials_;
 };
 
 } // namespace platform

@@ -16,8 +16,8 @@ bool overlaps(const PixelSpan& a, const PixelSpan& b) {
 } // namespace
 
 std::vector<PixelSpan> DirtyTiles::update(const unsigned char* pixels, int stride, int width, int height) {
-    if (!sameSize(width, height)) {
-        keepWhole(pixels, stride, width, height);
+    if (!holds(width, height)) {
+        keep(pixels, stride, width, height);
         return {PixelSpan{0, 0, width, height}};
     }
     return compare(pixels, stride, nullptr);
@@ -25,8 +25,8 @@ std::vector<PixelSpan> DirtyTiles::update(const unsigned char* pixels, int strid
 
 std::vector<PixelSpan> DirtyTiles::update(const unsigned char* pixels, int stride, int width, int height,
                                           const std::vector<PixelSpan>& touched) {
-    if (!sameSize(width, height)) {
-        keepWhole(pixels, stride, width, height);
+    if (!holds(width, height)) {
+        keep(pixels, stride, width, height);
         return {PixelSpan{0, 0, width, height}};
     }
     return compare(pixels, stride, &touched);
@@ -55,17 +55,20 @@ std::vector<PixelSpan> DirtyTiles::compare(const unsigned char* pixels, int stri
     return spans;
 }
 
-bool DirtyTiles::sameSize(int width, int height) const {
+bool DirtyTiles::holds(int width, int height) const {
     return !previous_.empty() && width == width_ && height == height_;
 }
 
-void DirtyTiles::keepWhole(const unsigned char* pixels, int stride, int width, int height) {
+void DirtyTiles::keep(const unsigned char* pixels, int stride, int width, int height) {
     width_ = width;
     height_ = height;
     const std::size_t row = static_cast<std::size_t>(width) * BYTES_PER_PIXEL;
-    previous_.resize(row * static_cast<std::size_t>(height));
+    // Appended row by row, so the copy is the only pass over the memory.
+    previous_.clear();
+    previous_.reserve(row * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
-        std::memcpy(previous_.data() + row * y, pixels + static_cast<std::size_t>(stride) * y, row);
+        const unsigned char* source = pixels + static_cast<std::size_t>(stride) * y;
+        previous_.insert(previous_.end(), source, source + row);
     }
 }
 

@@ -28,12 +28,14 @@ public:
                                   const std::vector<PixelSpan>& touched);
     // The screen lost its copy (exposed, resized): the next frame changes everywhere.
     void forget() { previous_.clear(); }
+    // Whether a frame of this size is kept to compare the next one with.
+    bool holds(int width, int height) const;
+    // Keeps the whole frame for the next comparison.
+    void keep(const unsigned char* pixels, int stride, int width, int height);
 
 private:
-    bool sameSize(int width, int height) const;
     std::vector<PixelSpan> compare(const unsigned char* pixels, int stride,
                                    const std::vector<PixelSpan>* touched);
-    void keepWhole(const unsigned char* pixels, int stride, int width, int height);
     // Compares one tile with the kept frame and copies it over when it differs.
     bool refreshTile(const unsigned char* pixels, int stride, const PixelSpan& tile);
     static void add(std::vector<PixelSpan>& spans, const PixelSpan& run);

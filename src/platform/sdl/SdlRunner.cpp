@@ -2,6 +2,7 @@
 
 #include "engine/FileStoreBackend.h"
 #include "engine/SilentActivityLog.h"
+#include "platform/cairo/FontWarmup.h"
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"
@@ -70,6 +71,7 @@ struct VideoSubsystem {
 struct Launch {
     const RunOptions& options;
     std::chrono::steady_clock::time_point started;
+    FontWarmup& fonts;
 };
 
 int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& display) {
@@ -95,6 +97,7 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
                         std::move(settings), options.seed);
     DesktopLoop loop({session, system, window}, {options.quitAfterMs, reportFirstFrame(), launch.started});
     session.start();
+    launch.fonts.adopt();
     loop.run();
     return 0;
 }
@@ -103,6 +106,8 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
 
 int SdlRunner::run(const RunOptions& options) {
     const auto started = std::chrono::steady_clock::now();
+    // The fonts load while SDL opens the display.
+    FontWarmup fonts;
     if (options.script) {
         std::cerr << "tessamor: --script needs --headless; the window is played by hand\n";
         return 2;
@@ -122,7 +127,7 @@ int SdlRunner::run(const RunOptions& options) {
         return 1;
     }
     try {
-        return play({options, started}, std::move(settings), desktopMode());
+        return play({options, started, fonts}, std::move(settings), desktopMode());
     } catch (const std::runtime_error& failure) {
         std::cerr << "tessamor: " << failure.what() << "\n";
         return 1;

@@ -65,6 +65,12 @@ void WindowCanvas::present(const std::vector<engine::Rect>* areas) {
     unsigned char* pixels = cairo_image_surface_get_data(image_);
     const int stride = cairo_image_surface_get_stride(image_);
     const int w = cairo_image_surface_get_width(image_), h = cairo_image_surface_get_height(image_);
+    // A frame with nothing to compare with goes out whole at once; its copy is taken after.
+    if (!tiles_.holds(w, h)) {
+        show({PixelSpan{0, 0, w, h}});
+        tiles_.keep(pixels, stride, w, h);
+        return;
+    }
     if (areas == nullptr) {
         show(tiles_.update(pixels, stride, w, h));
         return;

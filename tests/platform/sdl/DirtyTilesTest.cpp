@@ -104,3 +104,22 @@ TEST(DirtyTiles, FirstFrameNewSizeAndForgetChangeEverywhere) {
 }
 
 } // namespace
+
+namespace {
+
+// The canvas shows a frame with nothing to compare against first, and keeps it afterwards.
+TEST(DirtyTiles, AKeptFrameIsTheOneTheNextIsComparedWith) {
+    DirtyTiles tiles(32);
+    std::vector<std::uint32_t> pixels(64 * 48, 7);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
+    EXPECT_FALSE(tiles.holds(64, 48));
+    tiles.keep(bytes, 64 * 4, 64, 48);
+    EXPECT_TRUE(tiles.holds(64, 48));
+    EXPECT_FALSE(tiles.holds(32, 48));
+    pixels[40] = 9;
+    EXPECT_THAT(tiles.update(bytes, 64 * 4, 64, 48), ElementsAreArray({PixelSpan{32, 0, 32, 32}}));
+    tiles.forget();
+    EXPECT_FALSE(tiles.holds(64, 48));
+}
+
+} // namespace
