@@ -22,13 +22,14 @@ WindowCanvas::~WindowCanvas() {
 
 void WindowCanvas::resized() {
     release();
-    tiles_.forget();
+    forgetFrame();
 }
 
 bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw) {
     if (!attach()) {
         return false;
     }
+    keepShownFrame();
     clear();
     draw(*painter_);
     present(nullptr);
@@ -41,6 +42,7 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw,
     if (windowSurface_ == nullptr || SDL_GetWindowSurface(window_) != windowSurface_) {
         return paint(draw);
     }
+    keepShownFrame();
     // On whole pixels the clip stays a plain region, which Cairo paints through fastest.
     const double sx = cairo_image_surface_get_width(image_) / engine::Stage::WIDTH;
     const double sy = cairo_image_surface_get_height(image_) / engine::Stage::HEIGHT;
@@ -65,10 +67,9 @@ void WindowCanvas::present(const std::vector<engine::Rect>* areas) {
     unsigned char* pixels = cairo_image_surface_get_data(image_);
     const int stride = cairo_image_surface_get_stride(image_);
     const int w = cairo_image_surface_get_width(image_), h = cairo_image_surface_get_height(image_);
-    // A frame with nothing to compare with goes out whole at once; its copy is taken after.
     if (!tiles_.holds(w, h)) {
         show({PixelSpan{0, 0, w, h}});
-        tiles_.keep(pixels, stride, w, h);
+        keepShown_ = true;
         return;
     }
     if (areas == nullptr) {
@@ -114,8 +115,22 @@ bool WindowCanvas::attach() {
         return false;
     }
     painter_ = std::make_unique<CairoPainter>(cr_, target->w, target->h);
-    tiles_.forget();
+    forgetFrame();
     return true;
+}
+
+void WindowCanvas::keepShownFrame() {
+    if (!keepShown_) {
+        return;
+    }
+    keepShown_ = false;
+    tiles_.keep(cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
+                cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_));
+}
+
+void WindowCanvas::forgetFrame() {
+    tiles_.forget();
+    keepShown_ = false;
 }
 
 void WindowCanvas::release() {

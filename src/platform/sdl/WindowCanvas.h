@@ -31,7 +31,7 @@ public:
     // The window's size changed: its surface is made anew before the next frame.
     void resized();
     // The screen lost the window's picture: the next frame is shown whole.
-    void exposed() { tiles_.forget(); }
+    void exposed() { forgetFrame(); }
 
 private:
     bool attach();
@@ -39,6 +39,8 @@ private:
     void clear();
     void show(const std::vector<PixelSpan>& spans);
     void present(const std::vector<engine::Rect>* areas);
+    void keepShownFrame();
+    void forgetFrame();
 
     SDL_Window* window_;
     SDL_Surface* windowSurface_ = nullptr;
@@ -47,6 +49,9 @@ private:
     cairo_t* cr_ = nullptr;
     std::unique_ptr<CairoPainter> painter_;
     DirtyTiles tiles_;
+    // A frame went out whole; it is kept for comparison just before the next is drawn over it, so
+    // the copy does not hold the frame up.
+    bool keepShown_ = false;
 };
 
 } // namespace platform
