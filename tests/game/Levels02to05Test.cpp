@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +149,130 @@ INSTANTIATE_TEST_SUITE_P(Level4, LockInTable,
                                            LockCase{"WrapOntoTheLockedLetter", "sslssssss", false, "010000"},
                                            LockCase{"SelectLockFiveTimesThenSelect", "slslslslsls", true,
                                                     "111111"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What every level of the room family shares: its shortest way out, a start with some presses in
+// it, the sound of a press and whether its controls are push keys.
+struct LevelPlay {
+    const char* name;
+    int level;
+    std::vector<std::string> shortest; // instance names on the level screen
+    std::vector<std::string> someWay;
+    const char* sound;
+    bool pushKeys;
+};
+
+void PrintTo(const LevelPlay& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const std::vector<std::string> L2_LETTERS = {"letter_e", "letter_s", "letter_c",
+                                             "letter_a", "letter_p", "letter_e2"};
+
+const std::vector<LevelPlay> LEVEL_PLAYS = {
+    {"Level2", 2, L2_LETTERS, {"letter_s", "letter_a"}, "soundklikklak", false},
+    {"Level3",
+     3,
+     {"knop1", "knop2", "knop3", "knop4", "knop5", "knop6"},
+     {"knop1", "knop2"},
+     "soundklik",
+     true},
+    {"Level4",
+     4,
+     {"knop1", "knop2", "knop1", "knop2", "knop1", "knop2", "knop1", "knop2", "knop1", "knop2", "knop1"},
+     {"knop1", "knop2", "knop1"},
+     "soundklik",
+     true},
+    {"Level5", 5, {"knopf", "knopi", "knopv", "knope"}, {"knopf", "knopi"}, "soundklik", true},
+};
+
+// The level's scratch fields, to compare before and after.
+std::string scratch(qLOMVIL& game) {
+    std::string fields = game.codestring + "|" + std::to_string(game.laatste) + "|";
+    for (bool on : {game.on_e, game.on_s, game.on_c, game.on_a, game.on_p, game.on_e2}) {
+        fields += on ? '1' : '0';
+    }
+    fields += "|";
+    for (bool locked : {game.conf_e, game.conf_s, game.conf_c, game.conf_a, game.conf_p, game.conf_e2}) {
+        fields += locked ? '1' : '0';
+    }
+    return fields;
+}
+
+class EveryRoom : public LevelRoom, public ::testing::WithParamInterface<LevelPlay> {
+protected:
+    void pressAll(const std::vector<std::string>& controls) {
+        for (const std::string& control : controls) {
+            ASSERT_TRUE(driver->press("spel." + control)) << control;
+        }
+    }
+    // Every control of the room, once each.
+    std::set<std::string> controls() { return {GetParam().shortest.begin(), GetParam().shortest.end()}; }
+};
+
+TEST_P(EveryRoom, TheShortestWayOutSolvesOnItsLastPress) {
+    const LevelPlay& c = GetParam();
+    enterLevel(c.level);
+    for (std::size_t i = 0; i < c.shortest.size(); ++i) {
+        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
+        ASSERT_TRUE(driver->press("spel." + c.shortest[i]));
+    }
+    EXPECT_TRUE(solved());
+    EXPECT_EQ(restingLetters(), "111111");
+}
+
+TEST_P(EveryRoom, EachPressSoundsAndAKeyPlaysItsPress) {
+    const LevelPlay& c = GetParam();
+    enterLevel(c.level);
+    driver->events();
+    for (const std::string& control : controls()) {
+        ASSERT_TRUE(driver->press("spel." + control));
+        const std::vector<std::string> events = driver->events();
+        EXPECT_EQ(countEvents(events, std::string("sound \"") + c.sound + "\""), 1) << control;
+        if (c.pushKeys) {
+            EXPECT_EQ(driver->clip("spel." + control)->currentFrame(), 2) << control << " plays from frame 2";
+            EXPECT_TRUE(driver->clip("spel." + control)->isPlaying()) << control;
+        }
+        driver->tick(12);
+    }
+}
+
+TEST_P(EveryRoom, PressesAfterTheSuccessChangeNothing) {
+    const LevelPlay& c = GetParam();
+    enterLevel(c.level);
+    pressAll(c.shortest);
+    ASSERT_TRUE(solved());
+    const std::string solvedFields = scratch(game());
+    driver->events();
+    for (const std::string& control : controls()) {
+        driver->press("spel." + control);
+        EXPECT_FALSE(game().isArmed(*driver->clip("spel." + control))) << control;
+    }
+    EXPECT_EQ(scratch(game()), solvedFields);
+    EXPECT_EQ(countEvents(driver->events(), std::string("sound \"") + c.sound + "\""), 0);
+    EXPECT_TRUE(solved());
+}
+
+// Leaving halfway and coming back through Continue must not carry the old presses into the room.
+TEST_P(EveryRoom, ComingBackStartsTheRoomClean) {
+    const LevelPlay& c = GetParam();
+    enterLevel(c.level);
+    const std::string clean = scratch(game());
+    pressAll(c.someWay);
+    ASSERT_NE(scratch(game()), clean) << "the presses must leave a trace for this test to mean anything";
+    ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopquit"));
+    driver->tick();
+    playFromMenu("menu.continuebutton");
+    ASSERT_EQ(game().lvl, c.level);
+    EXPECT_EQ(scratch(game()), clean);
+    for (std::size_t i = 0; i < qLOMVIL::LETTERS.size(); ++i) {
+        EXPECT_EQ(label(letterPath(i)), "off") << qLOMVIL::LETTERS[i];
+    }
+    pressAll(c.shortest);
+    EXPECT_TRUE(solved()) << "the shortest way out still works after coming back";
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels2To5, EveryRoom, ::testing::ValuesIn(LEVEL_PLAYS),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelRoom, BarBirdShowsOnlyOnLevelFive) {
