@@ -1,5 +1,4 @@
 // Levels 2 to 5: letter toggles, the code windows "123456" and "five", lock-in letters.
-#include "game/puzzles/CodeWindow.h"
 #include "game/puzzles/LetterToggles.h"
 #include "game/puzzles/LockInLetters.h"
 #include "game/qLOMVIL.h"
@@ -153,20 +152,4 @@ void qLOMVIL::onL5KnopeClickEvent() {
 
 void qLOMVIL::level5succes() {
     codeWindowSolved(LEVEL5_KEYS);
-}
-
-// The code window family: every key types, and the window holding the answer solves the level.
-
-void qLOMVIL::codeWindowKey(const char* key, const char* character, const std::string& answer,
-                            Handler succes) {
-    pressKey(key);
-    if (CodeWindow::enter(codestring, character, answer)) {
-        (this->*succes)();
-    }
-}
-
-void qLOMVIL::codeWindowSolved(std::span<const char* const> keys) {
-    disarmEach(keys);
-    showLetters(spelscherm.get(), "on");
-    gameState = STATE_LEVEL_UP;
 }

@@ -22,7 +22,12 @@ public:
     bool isLocked(std::size_t i) const { return locked_[i] != nullptr && *locked_[i]; }
     bool allLit() const;
     void setLit(std::size_t i, bool lit) { *lit_[i] = lit; }
-    void setLocked(std::size_t i) { *locked_[i] = true; }
+    // A row without lock marks has nothing to lock.
+    void setLocked(std::size_t i) {
+        if (locked_[i] != nullptr) {
+            *locked_[i] = true;
+        }
+    }
     // Shows a label and stops there.
     void show(std::size_t i, const std::string& label) const;
     // Plays on from a label (a transition that ends at rest).
