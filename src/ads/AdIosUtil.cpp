@@ -7,7 +7,7 @@
 #include <string_view>
 
 namespace {
-void report(const std::vector<nlohmann::json>& call) {
+void report(const std::vector<nlohmann::ordered_json>& call) {
     engine::Platform::current().activity.record("ad", call);
 }
 } // namespace

@@ -7,11 +7,12 @@
 namespace engine {
 
 // Every outward act of the app (sound, link, request, advert, analytics, dialog, exit) is reported
-// here. The headless runner keeps them for its `events` command; the desktop ignores them.
+// here. The headless runner keeps them for its `events` command; the desktop ignores them. Details
+// keep their keys in the order written, so a record reads as its sender wrote it.
 class ActivityLog {
 public:
     virtual ~ActivityLog() = default;
-    virtual void record(const std::string& kind, const std::vector<nlohmann::json>& details) = 0;
+    virtual void record(const std::string& kind, const std::vector<nlohmann::ordered_json>& details) = 0;
 };
 
 } // namespace engine

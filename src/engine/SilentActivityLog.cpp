@@ -2,6 +2,6 @@
 
 namespace engine {
 
-void SilentActivityLog::record(const std::string&, const std::vector<nlohmann::json>&) {}
+void SilentActivityLog::record(const std::string&, const std::vector<nlohmann::ordered_json>&) {}
 
 } // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 // Where nobody keeps the record of outward acts (the desktop).
 class SilentActivityLog : public ActivityLog {
 public:
-    void record(const std::string& kind, const std::vector<nlohmann::json>& details) override;
+    void record(const std::string& kind, const std::vector<nlohmann::ordered_json>& details) override;
 };
 
 } // namespace engine

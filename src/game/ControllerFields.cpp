@@ -131,6 +131,9 @@ const std::map<std::string, Reader>& table() {
             {"tele2", member(&qLOMVIL::tele2)},
         };
         addSegmentFields(t);
+        for (const auto& [name, sound] : qLOMVIL::SOUND_FIELDS) {
+            t[name] = [sound](const qLOMVIL& c) { return nlohmann::json((c.*sound).name()); };
+        }
         return t;
     }();
     return fields;

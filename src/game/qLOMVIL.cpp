@@ -363,17 +363,24 @@ void qLOMVIL::disarmEach(std::span<const char* const> parts) {
     }
 }
 
+const std::array<std::pair<const char*, engine::Sound qLOMVIL::*>, 11> qLOMVIL::SOUND_FIELDS = {{
+    {"sound_klik", &qLOMVIL::sound_klik},
+    {"sound_klikklak", &qLOMVIL::sound_klikklak},
+    {"sound_bird", &qLOMVIL::sound_bird},
+    {"sound_deur", &qLOMVIL::sound_deur},
+    {"sound_ok", &qLOMVIL::sound_ok},
+    {"sound_paper", &qLOMVIL::sound_paper},
+    {"sound_knock", &qLOMVIL::sound_knock},
+    {"sound_can1", &qLOMVIL::sound_can1},
+    {"sound_can2", &qLOMVIL::sound_can2},
+    {"sound_can3", &qLOMVIL::sound_can3},
+    {"sound_can4", &qLOMVIL::sound_can4},
+}};
+
 const engine::Sound* qLOMVIL::soundByField(const std::string& field) const {
-    const std::pair<const char*, const engine::Sound*> sounds[] = {
-        {"sound_klik", &sound_klik},   {"sound_klikklak", &sound_klikklak},
-        {"sound_bird", &sound_bird},   {"sound_deur", &sound_deur},
-        {"sound_ok", &sound_ok},       {"sound_paper", &sound_paper},
-        {"sound_knock", &sound_knock}, {"sound_can1", &sound_can1},
-        {"sound_can2", &sound_can2},   {"sound_can3", &sound_can3},
-        {"sound_can4", &sound_can4}};
-    for (const auto& [name, sound] : sounds) {
+    for (const auto& [name, sound] : SOUND_FIELDS) {
         if (field == name) {
-            return sound;
+            return &(this->*sound);
         }
     }
     return nullptr;

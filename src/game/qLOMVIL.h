@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace engine {
 class LocalStore;
@@ -100,6 +101,8 @@ public:
     // Sounds, made once.
     engine::Sound sound_klik, sound_klikklak, sound_bird, sound_deur, sound_ok, sound_paper, sound_knock;
     engine::Sound sound_can1, sound_can2, sound_can3, sound_can4;
+    // The sound fields by their names, for the clips' scripts and the automation interface.
+    static const std::array<std::pair<const char*, engine::Sound qLOMVIL::*>, 11> SOUND_FIELDS;
 
     void initialize() override;
     void onDeactivate() override;

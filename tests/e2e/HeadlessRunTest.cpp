@@ -47,11 +47,33 @@ TEST(HeadlessRun, StartOpensTheAnalyticsSessionOnce) {
     const auto out = game.run({"events"});
     const auto events = HeadlessProcess::answerOf(out, 0);
     EXPECT_EQ(countOf(events, "analytics \"startSession\""), 1u);
-    EXPECT_EQ(countOf(events, "analytics \"logEvent\" [\"Game started\",{\"height\":480,\"width\":600}]"),
+    EXPECT_EQ(countOf(events, "analytics \"logEvent\" [\"Game started\",{\"width\":600,\"height\":480}]"),
               1u);
-    for (const auto& line : events) {
-        EXPECT_THAT(line, Not(HasSubstr("TESSAMOR0DEVKEY"))) << "the analytics key must not leave the app";
+    // The shipped settings' secrets: the analytics key and the ad networks' ids and signatures.
+    for (const char* secret :
+         {"TESSAMOR0DEVKEY", "ca-app-pub-0000000000000000", "0000000000000000000000000000000000000001",
+          "00000000000000000000000000000001"}) {
+        for (const auto& line : events) {
+            EXPECT_THAT(line, Not(HasSubstr(secret))) << "a secret must not leave the app";
+        }
+        EXPECT_THAT(game.errorOutput(), Not(HasSubstr(secret))) << "nor reach the debug output";
     }
+}
+
+// Values print as the game writes them: a sound field by its sound's name, whole numbers without
+// a fraction, and the shortest form of any other number.
+TEST(HeadlessRun, FieldValuesPrintAsTheGameWritesThem) {
+    HeadlessProcess game;
+    const auto out = game.run({"get sound_klik", "get sound_can4", "get myTransform", "get fademuziek",
+                               "wait 5000", "tick", "bounds menu.playbutton"});
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("sound_klik=\"soundklik\"", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("sound_can4=\"soundcan4\"", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 2), ElementsAre("myTransform={\"volume\":1}", "ok"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("fademuziek=1", "ok"));
+    const auto bounds = HeadlessProcess::answerOf(out, 6);
+    ASSERT_EQ(bounds.size(), 2u);
+    EXPECT_THAT(bounds[0], Not(HasSubstr(".0 "))) << bounds[0];
+    EXPECT_THAT(bounds[0], Not(HasSubstr("e"))) << bounds[0];
 }
 
 TEST(HeadlessRun, AnswersAndErrors) {
@@ -108,10 +130,12 @@ TEST(HeadlessRun, ScreenshotWritesAPng) {
     const auto splash = game.dataDir() / "splash.png";
     const auto wide = game.dataDir() / "wide.png";
     const auto out = game.run({"screenshot " + splash.string(), "screenshot " + wide.string() + " 1920 1080",
-                               "screenshot /nonexistent/dir/x.png"});
+                               "screenshot /nonexistent/dir/x.png", "screenshot " + wide.string() + " 1920"});
     EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 2).front(), HasSubstr("error:"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("error: usage: screenshot FILE [W H]"))
+        << "a width without a height is a mistake, not the default size";
     for (const auto& file : {splash, wide}) {
         std::ifstream png(file, std::ios::binary);
         char signature[8] = {};

@@ -1,5 +1,6 @@
 #include "support/HeadlessProcess.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 namespace {
+constexpr const char* UNREACHABLE_MANIFEST_URL = "http://127.0.0.1:9/";
+
 std::string quote(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) {
@@ -40,6 +43,11 @@ std::vector<std::string> HeadlessProcess::run(const std::vector<std::string>& co
                           quote(dataDir_ / "stores");
     for (const auto& o : options) {
         command += " " + quote(o);
+    }
+    // The shipped manifest server is a placeholder on the internet; a run that names none asks a
+    // local port where nothing listens, so it fails at once and nothing leaves the machine.
+    if (std::find(options.begin(), options.end(), "--manifest-url") == options.end()) {
+        command += " --manifest-url " + quote(UNREACHABLE_MANIFEST_URL);
     }
     command += " 2>" + quote(errors);
     std::vector<std::string> lines;

@@ -318,7 +318,7 @@ TEST_F(ManifestLoader, ThePromotionStripStartsOnlyAfterACompletedDownloadThatAsk
          6000,
          [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": true})"); },
          {"service \"PromotionUtil_IOS\" \"initialize\"",
-          "service \"PromotionUtil_IOS\" \"show_topCenter\" -999.0"}},
+          "service \"PromotionUtil_IOS\" \"show_topCenter\" -999"}},
         {"not asked", 0, [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": false})"); }, {}},
         {"failed download", 6000, [](auto& r) { r.handlers.onIoError("refused"); }, {}},
     };

@@ -7,6 +7,7 @@
 #include "platform/cairo/PngCanvas.h"
 #include "platform/common/GameSession.h"
 #include "platform/common/InstancePath.h"
+#include "platform/headless/AnswerText.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/RecordingActivityLog.h"
 #include "platform/sim/SimExtensionHost.h"
@@ -37,19 +38,6 @@ std::string afterWords(const std::string& line, std::size_t n) {
     }
     const auto start = line.find_first_not_of(" \t", pos);
     return start == std::string::npos ? std::string() : line.substr(start);
-}
-
-std::string json(const nlohmann::json& value) {
-    if (value.is_number_float() && !std::isfinite(value.get<double>())) {
-        return "null";
-    }
-    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::string formatNumber(double value) {
-    std::ostringstream s;
-    s << value;
-    return s.str();
 }
 
 bool isNumber(const std::string& text) {
@@ -88,7 +76,7 @@ void AutomationShell::defineCommands() {
         {"frame", [this](const Args& a) { cmdFrame(a); }},
         {"store", [this](const Args& a) { cmdStore(a); }},
         {"manifest", [this](const Args& a) { cmdManifest(a); }},
-        {"dialog", [this](const Args&) { answer(json(parts_.system.openDialog())); }},
+        {"dialog", [this](const Args&) { answer(AnswerText::of(parts_.system.openDialog())); }},
         {"answer", [this](const Args& a) { cmdAnswer(a); }},
         {"events", [this](const Args&) { cmdEvents(); }},
         {"netwait", [this](const Args& a) { cmdNetWait(a); }},
@@ -218,8 +206,8 @@ void AutomationShell::cmdBounds(const Args& args) {
     if (!bounds) {
         throw Failure{args[1] + " has no hit shape"};
     }
-    answer(formatNumber(bounds->x) + " " + formatNumber(bounds->y) + " " + formatNumber(bounds->w) + " " +
-           formatNumber(bounds->h));
+    answer(AnswerText::of(bounds->x) + " " + AnswerText::of(bounds->y) + " " + AnswerText::of(bounds->w) +
+           " " + AnswerText::of(bounds->h));
 }
 
 void AutomationShell::cmdGet(const Args& args) {
@@ -228,7 +216,7 @@ void AutomationShell::cmdGet(const Args& args) {
     if (!value) {
         throw Failure{"no field " + args[1]};
     }
-    answer(args[1] + "=" + json(*value));
+    answer(args[1] + "=" + AnswerText::of(*value));
 }
 
 void AutomationShell::cmdFrame(const Args& args) {
@@ -241,13 +229,14 @@ void AutomationShell::cmdFrame(const Args& args) {
     const auto label = clip->currentLabel();
     const bool armed = clip->useHandCursor && clip->hasAnyListener();
     answer(args[1] + " frame=" + std::to_string(clip->currentFrame()) +
-           " label=" + (label ? json(*label) : std::string("null")) + " playing=" + json(clip->isPlaying()) +
-           " visible=" + json(clip->visible) + " armed=" + json(armed));
+           " label=" + (label ? AnswerText::of(*label) : std::string("null")) +
+           " playing=" + AnswerText::of(clip->isPlaying()) + " visible=" + AnswerText::of(clip->visible) +
+           " armed=" + AnswerText::of(armed));
 }
 
 void AutomationShell::cmdStore(const Args& args) {
     need(args, 3, "store NAME KEY");
-    answer(json(parts_.session.platform().stores.open(args[1]).get(args[2])));
+    answer(AnswerText::of(parts_.session.platform().stores.open(args[1]).get(args[2])));
 }
 
 void AutomationShell::cmdSetStore(const Args& args, const std::string& line) {
@@ -272,7 +261,7 @@ void AutomationShell::cmdManifest(const Args& args) {
     if (value.is_null()) {
         throw Failure{"no manifest field " + args[1]};
     }
-    answer(json(value));
+    answer(AnswerText::of(value));
 }
 
 void AutomationShell::cmdAnswer(const Args& args) {
@@ -301,7 +290,7 @@ void AutomationShell::cmdNetWait(const Args& args) {
     queue.drain();
     while (http.pending() > 0) {
         if (std::chrono::steady_clock::now() >= deadline) {
-            throw Failure{"requests still under way after " + formatNumber(limitMs) + " ms"};
+            throw Failure{"requests still under way after " + AnswerText::of(limitMs) + " ms"};
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
         queue.drain();
@@ -316,6 +305,9 @@ void AutomationShell::cmdNative(const Args& args) {
 
 void AutomationShell::cmdScreenshot(const Args& args) {
     need(args, 2, "screenshot FILE [W H]");
+    if (args.size() == 3) {
+        throw Failure{"usage: screenshot FILE [W H]"};
+    }
     const int w = args.size() > 3 ? whole(args[2]) : 600;
     const int h = args.size() > 3 ? whole(args[3]) : 480;
     if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {

@@ -13,13 +13,13 @@ void HeadlessSystem::exit() {
 
 void HeadlessSystem::showAlert(const std::string& title, const std::string& message,
                                const std::vector<std::string>& buttons, DialogAnswer answer) {
-    nlohmann::json description = {{"title", title}, {"message", message}, {"buttons", buttons}};
+    nlohmann::ordered_json description = {{"title", title}, {"message", message}, {"buttons", buttons}};
     activity_.record("dialog", {description});
     dialog_ = Dialog{std::move(description), buttons.size(), std::move(answer)};
 }
 
-nlohmann::json HeadlessSystem::openDialog() const {
-    return dialog_ ? dialog_->description : nlohmann::json();
+nlohmann::ordered_json HeadlessSystem::openDialog() const {
+    return dialog_ ? dialog_->description : nlohmann::ordered_json();
 }
 
 bool HeadlessSystem::answer(int buttonIndex) {

@@ -24,7 +24,7 @@ public:
     bool alertSupported() const override { return true; }
 
     // The open dialog as {"title","message","buttons"}, or null.
-    nlohmann::json openDialog() const;
+    nlohmann::ordered_json openDialog() const;
     // Presses a button of the open dialog; false when none is open or the index is out of range.
     bool answer(int buttonIndex);
     bool keepAwake() const { return keepAwake_; }
@@ -32,7 +32,7 @@ public:
 
 private:
     struct Dialog {
-        nlohmann::json description;
+        nlohmann::ordered_json description;
         std::size_t buttonCount;
         DialogAnswer answer;
     };

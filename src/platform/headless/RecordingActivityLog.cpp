@@ -1,12 +1,15 @@
 #include "platform/headless/RecordingActivityLog.h"
 
+#include "platform/headless/AnswerText.h"
+
 namespace platform {
 
-void RecordingActivityLog::record(const std::string& kind, const std::vector<nlohmann::json>& details) {
+void RecordingActivityLog::record(const std::string& kind,
+                                  const std::vector<nlohmann::ordered_json>& details) {
     std::string line = kind;
     for (const auto& detail : details) {
         line += ' ';
-        line += detail.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        line += AnswerText::of(detail);
     }
     lines_.push_back(std::move(line));
 }
