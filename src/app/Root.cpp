@@ -7,14 +7,13 @@
 #include "model/LibConsts.h"
 #include "model/flurry/GameFlurry.h"
 #include "utils/Delay.h"
+#include "utils/DeviceUtil.h"
 #include "utils/Log.h"
 #include "utils/ManifestUtil_IOS.h"
 #include "utils/Mobile.h"
 #include "utils/RateUtil.h"
 #include "utils/ShareUtil.h"
 
-#include <iterator>
-#include <sstream>
 #include <vector>
 
 Root::Root(const engine::Symbol& symbol, engine::SymbolLibrary* library) : engine::Clip(symbol, library) {}
@@ -27,8 +26,9 @@ void Root::construct() {
     platform.stage->scaleMode = "exactFit";
     LibConsts::isIOS = Mobile::isIOS();
     if (LibConsts::isIOS) {
-        readIosFacts();
+        readTabletFact();
     }
+    readOsVersion();
     manifest = std::make_unique<ManifestUtil_IOS>();
     manifest->initialize("");
     showSplash();
@@ -36,14 +36,16 @@ void Root::construct() {
     GameFlurry::startSession();
 }
 
-void Root::readIosFacts() {
+void Root::readTabletFact() {
     const auto& device = engine::Platform::current().device;
     const double w = device.fullScreenWidth, h = device.fullScreenHeight;
     const double ratio = LibConsts::isLandscape ? h / w : w / h;
     LibConsts::isTablet = ratio == LibConsts::IOS_IPAD_RATE;
+}
 
-    std::istringstream words(device.os);
-    std::vector<std::string> parts{std::istream_iterator<std::string>(words), {}};
+// Read on every platform; only an Apple text names a version.
+void Root::readOsVersion() {
+    const std::vector<std::string> parts = DeviceUtil::osWords();
     if (parts.size() >= 3 && parts[0] == "iPhone" && parts[1] == "OS") {
         LibConsts::os_version = parts[2];
         const char first = LibConsts::os_version.empty() ? '0' : LibConsts::os_version[0];

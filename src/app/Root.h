@@ -29,6 +29,7 @@ protected:
     void construct();
 
 private:
-    void readIosFacts();
+    void readTabletFact();
+    void readOsVersion();
     void showSplash();
 };

@@ -13,18 +13,6 @@ struct Generation {
 // The generation is the single character after the family name.
 constexpr Generation RECENT_FROM[] = {{"iPad", 3}, {"iPhone", 4}, {"iPod", 5}};
 
-std::vector<std::string> wordsAtBlanks(const std::string& text) {
-    std::vector<std::string> words(1);
-    for (const char c : text) {
-        if (c == ' ') {
-            words.emplace_back();
-        } else {
-            words.back() += c;
-        }
-    }
-    return words;
-}
-
 // A non-digit, or no character at all, counts as 0.
 int digitAt(const std::string& model, std::size_t position) {
     const char c = position < model.size() ? model[position] : '0';
@@ -42,7 +30,7 @@ bool isRecent(const std::string& model) {
 } // namespace
 
 std::string DeviceUtil::appleModel() {
-    const auto words = wordsAtBlanks(engine::Platform::current().device.os);
+    const auto words = osWords();
     const bool apple = words.size() >= 4 && words[0] == "iPhone" && words[1] == "OS";
     return apple ? words[3] : std::string();
 }
@@ -53,4 +41,16 @@ bool DeviceUtil::isLowAppleProduct() {
 
 bool DeviceUtil::isIpad() {
     return appleModel().starts_with("iPad");
+}
+
+std::vector<std::string> DeviceUtil::osWords() {
+    std::vector<std::string> words(1);
+    for (const char c : engine::Platform::current().device.os) {
+        if (c == ' ') {
+            words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    return words;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Which Apple model the device is, read from its operating-system text "iPhone OS <version> <model>".
 class DeviceUtil {
@@ -10,4 +11,6 @@ public:
     static bool isIpad();
     // The model word, such as "iPad3,1"; empty when the text is not an Apple one.
     static std::string appleModel();
+    // The operating-system text split at each blank (two blanks in a row leave an empty word).
+    static std::vector<std::string> osWords();
 };

@@ -87,7 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
         DeviceCase{"CurrentIpad", "ipad", "high", true, "7.1", true, true},
         DeviceCase{"OldIphone", "ios:iPhone OS 6.1 iPhone3,1", "low", true, "6.1", false, false},
         DeviceCase{"OldIpad", "ios:iPhone OS 6.0 iPad2,5", "low", true, "6.0", false, true},
-        DeviceCase{"TwoDigitVersion", "ios:iPhone OS 10.2 iPhone9,1", "high", true, "10.2", false, false}),
+        DeviceCase{"TwoDigitVersion", "ios:iPhone OS 10.2 iPhone9,1", "high", true, "10.2", false, false},
+        DeviceCase{"TwoBlanksSplitOffAnEmptyWord", "ios:iPhone  OS 7.1 iPhone6,1", "low", true, "", false,
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControllerStart, SplashShowsForFiveSecondsThenTheMenuComes) {
