@@ -677,7 +677,7 @@ std::vector<engine::Placement> RoomArt::scenery() {
         {28, "vogelpiktmovie", 120, 426},  {30, "vogeleindjump", 320, 430},
         {31, "vogelhuptescape", 200, 252}, {33, "staartmov", 300, 392},
         {35, "ooglid", 380, 300},          {37, "vogelhuptescape", 90, 426},
-        {39, "vogelpiktmovie", 380, 426},  {END_SCREEN, "vogelhuptescape", 170, 392},
+        {39, "vogelpiktmovie", 380, 426},  {END_SCREEN, "vogelhuptescape", 60, 392},
     };
     std::vector<engine::Placement> placed;
     for (const Life& life : lives) {
