@@ -23,5 +23,6 @@ void ShareUtil::MOREGAMES() {
 }
 
 bool ShareUtil::trySequel() {
+    report("trySequel");
     return false;
 }

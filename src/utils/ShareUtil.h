@@ -1,7 +1,7 @@
 #pragma once
 
 // Store links, walkthrough, sharing and the sequel prompt. Until those features are built, the calls
-// are only reported and the sequel prompt is never shown.
+// are only reported (a Log line and a "service" event) and the sequel prompt is never shown.
 class ShareUtil {
 public:
     static void init();

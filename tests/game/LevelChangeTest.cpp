@@ -8,6 +8,7 @@
 namespace {
 
 using ::testing::Contains;
+using ::testing::Not;
 
 class LevelChange : public GameFixture {
 protected:
@@ -28,7 +29,36 @@ protected:
         game().gameState = qLOMVIL::STATE_LEVEL_UP;
         driver->tick();
     }
+    // Continue at level 40 with the music switched on, then the end sequence entered. Level 40's room
+    // is still a placeholder that cannot be solved, so the test writes what its success code leaves
+    // behind: level 41, the count at -80, the full music volume and the end-sequence state.
+    void enterTheEndSequenceWithTheMusicOn() {
+        storeSavedLevel(40);
+        startToMenu();
+        playFromMenu("menu.continuebutton");
+        ASSERT_EQ(game().lvl, 40);
+        ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopmusic"));
+        ASSERT_TRUE(game().introSongPlaying);
+        driver->events();
+        game().lvl = 41;
+        game().tellevelup = -80;
+        game().fademuziek = 1;
+        game().gameState = qLOMVIL::STATE_EINDLEVEL_UP_LOOP;
+    }
+    // The ball rolled in, pressed at its frame 60, and the ticks up to the next room's set-up.
+    void pressTheBallAndReachTheNextRoom() {
+        auto* ball = driver->clip("spel.okbalmovie");
+        ASSERT_NE(ball, nullptr);
+        for (int i = 0; i < 100 && ball->currentFrame() < 60; ++i) {
+            driver->tick();
+        }
+        ASSERT_TRUE(driver->press("spel.okbalmovie.okbal"));
+        ASSERT_TRUE(driver->tickUntilState(qLOMVIL::STATE_LEVEL_LOOP, 30));
+    }
 };
+
+const std::string SEQUEL_ASKED = "service \"ShareUtil\" \"trySequel\"";
+const std::string INTERSTITIAL = "ad \"showInterstitialAd\"";
 
 TEST_F(LevelChange, LevelOneLightsOneLetterPerPressAndSolvesOnTheSixth) {
     startToMenu();
@@ -197,53 +227,123 @@ TEST_F(LevelChange, BarButtonsAnswerClicksNotPresses) {
 }
 
 TEST_F(LevelChange, EndSequenceFadesTheMusicAndShowsTheEndScreen) {
-    storeSavedLevel(40);
-    startToMenu();
-    playFromMenu("menu.continuebutton");
-    driver->press("spel.barondermovie.baronder.knopmusic");
-    driver->events();
-    // What level 40's success leaves behind.
-    game().lvl = 41;
-    game().tellevelup = -80;
-    game().fademuziek = 1;
-    game().gameState = qLOMVIL::STATE_EINDLEVEL_UP_LOOP;
-    driver->tick(104);
+    enterTheEndSequenceWithTheMusicOn();
+    auto* bar = driver->clip("spel.barondermovie");
+    ASSERT_NE(bar, nullptr);
+    auto isVolume = [](const std::string& e) { return e.rfind("musicvolume", 0) == 0; };
+    // Tick by tick up to the picture of the end screen: the fade takes exactly the first 20 ticks,
+    // the bar dips when the count reaches 5 (the 85th tick), and nothing else shows before tick 105.
+    for (int tick = 1; tick <= 104; ++tick) {
+        driver->tick();
+        const auto events = driver->events();
+        const bool fading = tick <= 20;
+        EXPECT_EQ(std::count_if(events.begin(), events.end(), isVolume), fading ? 1 : 0) << "tick " << tick;
+        EXPECT_NEAR(game().myChannel->volume(), fading ? 1 - 0.05 * tick : 0, 1e-9) << "tick " << tick;
+        EXPECT_EQ(game().tellevelup, tick - 80);
+        if (tick < 85) {
+            EXPECT_FALSE(bar->isPlaying()) << "tick " << tick;
+        } else if (tick == 85) {
+            EXPECT_TRUE(bar->isPlaying());
+            EXPECT_EQ(bar->currentFrame(), 2) << "the bar plays from its frame 2";
+        }
+        EXPECT_THAT(events, Not(Contains("musicstop"))) << "tick " << tick;
+        EXPECT_THAT(events, Not(Contains(SEQUEL_ASKED))) << "tick " << tick;
+        EXPECT_EQ(driver->clip("spel")->currentFrame(), 40) << "tick " << tick;
+        ASSERT_EQ(game().gameState, qLOMVIL::STATE_EINDLEVEL_UP_LOOP) << "tick " << tick;
+    }
+    EXPECT_LT(game().fademuziek, 0) << "the last step leaves a hair below 0";
+    EXPECT_GT(game().fademuziek, -0.05);
+
+    driver->tick(); // tick 105: the music stops and the end screen's picture shows
     auto events = driver->events();
-    EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                            [](const std::string& e) { return e.rfind("musicvolume", 0) == 0; }),
-              20);
-    EXPECT_LT(game().fademuziek, 0);
-    EXPECT_EQ(driver->clip("spel")->currentFrame(), 40);
-    driver->tick();
-    EXPECT_THAT(driver->events(), Contains("musicstop"));
+    EXPECT_EQ(countEvents(events, "musicstop"), 1);
+    EXPECT_THAT(events, Not(Contains(SEQUEL_ASKED))) << "the set-up comes on the next tick";
     EXPECT_FALSE(game().introSongPlaying);
     EXPECT_EQ(driver->clip("spel")->currentFrame(), 41);
     EXPECT_EQ(driver->clip("spel.barondermovie.baronder.escape")->currentFrame(), 41);
     for (const char* button : {"knopabout", "knopquit", "knopmusic"}) {
         EXPECT_EQ(driver->clip(std::string("spel.barondermovie.baronder.") + button), nullptr) << button;
     }
-    driver->tick();
+    EXPECT_EQ(game().gameState, qLOMVIL::STATE_INIT_LEVEL);
+
+    driver->tick(); // tick 106: the end screen is set up
+    EXPECT_EQ(countEvents(driver->events(), SEQUEL_ASKED), 1);
     EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
     EXPECT_EQ(storedLevel(), 40);
+    EXPECT_TRUE(game().isArmed(*driver->clip("spel.buttonkorvagames")));
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(driver->press("spel.buttonkorvagames"));
     }
     EXPECT_EQ(countEvents(driver->events(), "service \"ShareUtil\" \"MOREGAMES\""), 2);
+    driver->tick(50);
+    EXPECT_THAT(driver->events(), Not(Contains(SEQUEL_ASKED))) << "asked once, at the set-up only";
 }
 
 TEST_F(LevelChange, QuittingBeforeTheEndLeavesTheMusicOnAtItsFadedVolume) {
-    storeSavedLevel(40);
-    startToMenu();
-    playFromMenu("menu.continuebutton");
-    driver->press("spel.barondermovie.baronder.knopmusic");
-    game().lvl = 41;
-    game().tellevelup = -80;
-    game().fademuziek = 1;
-    game().gameState = qLOMVIL::STATE_EINDLEVEL_UP_LOOP;
+    enterTheEndSequenceWithTheMusicOn();
     driver->tick(10);
     ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopquit"));
     EXPECT_TRUE(game().introSongPlaying);
     EXPECT_NEAR(game().myChannel->volume(), 0.5, 1e-9);
+}
+
+// The sequel offer comes with the level change from the change to level 30 on, after the door, the
+// bird's sound and the ball have started; while it reports that it showed nothing, the interstitial
+// still follows 1000 ms later. The next room's set-up does not ask again.
+TEST_F(LevelChange, SequelIsOfferedFromTheChangeToLevelThirtyOn) {
+    struct Case {
+        int from;
+        bool asked;
+    };
+    for (const Case& c : {Case{1, false}, Case{28, false}, Case{29, true}, Case{30, true}, Case{39, true}}) {
+        SCOPED_TRACE("from level " + std::to_string(c.from));
+        storeSavedLevel(c.from);
+        startToMenu();
+        playFromMenu(c.from == 1 ? "menu.playbutton" : "menu.continuebutton");
+        ASSERT_EQ(game().lvl, c.from);
+        LibConsts::manifest->interstitial_frequency = 1;
+        driver->events();
+        winCurrentLevel();
+        ASSERT_EQ(game().lvl, c.from + 1);
+        auto events = driver->events();
+        EXPECT_EQ(countEvents(events, SEQUEL_ASKED), c.asked ? 1 : 0);
+        if (c.asked) {
+            auto bird = std::find(events.begin(), events.end(), "sound \"soundbird\"");
+            EXPECT_LT(bird, std::find(events.begin(), events.end(), SEQUEL_ASKED));
+            EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP_WAIT);
+            EXPECT_TRUE(driver->clip("spel.okbalmovie")->isPlaying());
+        }
+        driver->wait(1000);
+        EXPECT_EQ(countEvents(driver->events(), INTERSTITIAL), 1) << "no prompt shown, so the advert comes";
+        pressTheBallAndReachTheNextRoom();
+        EXPECT_EQ(game().lvl, c.from + 1);
+        EXPECT_THAT(driver->events(), Not(Contains(SEQUEL_ASKED))) << "the new room's set-up asks nothing";
+    }
+}
+
+// Of all set-ups, only the end screen's asks for the sequel offer.
+TEST_F(LevelChange, OnlyTheEndScreenSetUpOffersTheSequel) {
+    struct Case {
+        int level; // 41: the end screen, reached through the end sequence
+        int asks;
+    };
+    for (const Case& c : {Case{1, 0}, Case{29, 0}, Case{30, 0}, Case{40, 0}, Case{41, 1}}) {
+        SCOPED_TRACE("set-up of level " + std::to_string(c.level));
+        if (c.level == qLOMVIL::END_SCREEN) {
+            enterTheEndSequenceWithTheMusicOn();
+            ASSERT_TRUE(driver->tickUntilState(qLOMVIL::STATE_INIT_LEVEL, 200));
+        } else {
+            storeSavedLevel(c.level);
+            startToMenu();
+            ASSERT_TRUE(driver->press(c.level == 1 ? "menu.playbutton" : "menu.continuebutton"));
+            ASSERT_TRUE(driver->tickUntilState(qLOMVIL::STATE_INIT_LEVEL, 5));
+        }
+        ASSERT_EQ(game().lvl, c.level);
+        driver->events();
+        driver->tick();
+        ASSERT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
+        EXPECT_EQ(countEvents(driver->events(), SEQUEL_ASKED), c.asks);
+    }
 }
 
 } // namespace
