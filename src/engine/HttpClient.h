@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// HTTP GET of a text body. Exactly one of the three outcomes is delivered later, between ticks,
-// on the main thread; never from inside get().
+// HTTP GET of a text body, with no time-out and no retry. Exactly one of the three outcomes is
+// delivered once the transfer ends (none while a server never answers), later, between ticks, on the
+// main thread; never from inside get().
 class HttpClient {
 public:
     struct Handlers {

@@ -1,4 +1,5 @@
 #include "soundsynth/SoundBank.h"
+#include "tools/SoundCase.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -98,41 +99,14 @@ float percentileOfMagnitudes(std::vector<float> values, double fraction) {
     return *nth;
 }
 
-struct SoundCase {
-    std::string name;
-    double minSeconds;
-    double maxSeconds;
-};
-
-std::ostream& operator<<(std::ostream& out, const SoundCase& sound) {
-    return out << sound.name;
-}
-
-template <typename Case> std::string nameOf(const testing::TestParamInfo<Case>& info) {
-    return info.param.name;
-}
-
-const std::vector<SoundCase> kEffects{
-    {"soundklik", 0.02, 0.05}, {"soundklikklak", 0.06, 0.12}, {"soundbird", 0.2, 0.45},
-    {"sounddeur", 0.6, 1.1},   {"soundok", 0.45, 0.9},        {"soundpaper", 0.2, 0.45},
-    {"soundknock", 0.1, 0.25}, {"soundcan1", 0.2, 0.6},       {"soundcan2", 0.2, 0.6},
-    {"soundcan3", 0.2, 0.6},   {"soundcan4", 0.2, 0.6}};
-const SoundCase kMusic{"introsong", 30.0, 40.0};
-
 // The seam may be no rougher than the smoothest nine tenths of the music.
 constexpr double kTypical = 0.9;
-
-std::vector<SoundCase> allSounds() {
-    std::vector<SoundCase> all = kEffects;
-    all.push_back(kMusic);
-    return all;
-}
 
 TEST(SoundBankNames, ListsEveryEffectAndTheMusicOnce) {
     const std::vector<std::string> names = SoundBank().names();
     const std::set<std::string> unique(names.begin(), names.end());
     std::set<std::string> expected;
-    for (const SoundCase& sound : allSounds()) {
+    for (const SoundCase& sound : SoundCase::all()) {
         expected.insert(sound.name);
     }
     EXPECT_EQ(unique, expected);
@@ -174,7 +148,7 @@ TEST_P(EverySound, RendersTheSameEveryTime) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundBank, EverySound, testing::ValuesIn(allSounds()), nameOf<SoundCase>);
+INSTANTIATE_TEST_SUITE_P(SoundBank, EverySound, testing::ValuesIn(SoundCase::all()), nameOf<SoundCase>);
 
 class EveryEffect : public testing::TestWithParam<SoundCase> {};
 
@@ -187,7 +161,7 @@ TEST_P(EveryEffect, StartsAndEndsInSilence) {
     EXPECT_LT(rms(wave, wave.size() - edge, edge), 0.01);
 }
 
-INSTANTIATE_TEST_SUITE_P(SoundBank, EveryEffect, testing::ValuesIn(kEffects), nameOf<SoundCase>);
+INSTANTIATE_TEST_SUITE_P(SoundBank, EveryEffect, testing::ValuesIn(SoundCase::effects()), nameOf<SoundCase>);
 
 struct PitchCase {
     std::string name;
@@ -224,21 +198,21 @@ TEST(SoundBankCans, RiseInPitchFromOneToFour) {
 }
 
 TEST(SoundBankMusic, StepsFromEndToStartLikeAnyOtherStep) {
-    const Wave& music = rendered(kMusic.name);
+    const Wave& music = rendered(SoundCase::music().name);
     const std::vector<float> steps = differences(music.samples());
     EXPECT_LE(largestMagnitude(differences(aroundTheSeam(music))), percentileOfMagnitudes(steps, kTypical));
 }
 
 // A tail cut off at the end leaves a kink even where the jump itself is small.
 TEST(SoundBankMusic, BendsAcrossTheSeamNoMoreThanInside) {
-    const Wave& music = rendered(kMusic.name);
+    const Wave& music = rendered(SoundCase::music().name);
     const std::vector<float> bends = differences(differences(music.samples()));
     EXPECT_LE(largestMagnitude(differences(differences(aroundTheSeam(music)))),
               percentileOfMagnitudes(bends, kTypical));
 }
 
 TEST(SoundBankMusic, KeepsItsLevelAcrossTheSeam) {
-    const Wave& music = rendered(kMusic.name);
+    const Wave& music = rendered(SoundCase::music().name);
     const std::size_t window = samplesIn(music, 0.25);
     const double opening = rms(music, 0, window);
     const double closing = rms(music, music.size() - window, window);
@@ -263,7 +237,7 @@ protected:
 TEST_F(SoundBankFolder, WritesOneWavPerSoundIntoANewFolder) {
     const std::filesystem::path target = folder_ / "nested" / "sounds";
     SoundBank().writeAll(target);
-    for (const SoundCase& sound : allSounds()) {
+    for (const SoundCase& sound : SoundCase::all()) {
         const std::filesystem::path file = target / (sound.name + ".wav");
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         EXPECT_EQ(std::filesystem::file_size(file), 44 + 2 * rendered(sound.name).size()) << file;

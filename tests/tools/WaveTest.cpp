@@ -1,4 +1,5 @@
 #include "soundsynth/Wave.h"
+#include "tools/WavReader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -6,8 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -35,27 +34,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove(path_); }
 
-    std::vector<unsigned char> bytesWritten(const Wave& wave) const {
+    WavReader written(const Wave& wave) const {
         wave.write(path_);
-        std::ifstream file(path_, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        return WavReader(path_);
     }
 
     std::filesystem::path path_;
 };
-
-std::uint32_t readLittleEndian(const std::vector<unsigned char>& bytes, std::size_t at, int count) {
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | bytes.at(at + static_cast<std::size_t>(i));
-    }
-    return value;
-}
-
-std::string tagAt(const std::vector<unsigned char>& bytes, std::size_t at) {
-    return {bytes.begin() + static_cast<std::ptrdiff_t>(at),
-            bytes.begin() + static_cast<std::ptrdiff_t>(at + 4)};
-}
 
 TEST(WaveShape, CountsSamplesFromSecondsAtItsRate) {
     const Wave wave(0.5, 22050);
@@ -116,25 +101,24 @@ TEST(WaveLevel, FadeRampsBothEndsAndLeavesTheMiddle) {
 
 TEST_F(WaveFile, WritesAPcmMonoHeaderAndClampedSamples) {
     const Wave wave = waveOf({0.0f, 0.5f, -1.0f, 1.5f, -2.0f}, 44100);
-    const std::vector<unsigned char> bytes = bytesWritten(wave);
-    ASSERT_EQ(bytes.size(), 44u + 2 * 5);
-    EXPECT_EQ(tagAt(bytes, 0), "RIFF");
-    EXPECT_EQ(readLittleEndian(bytes, 4, 4), bytes.size() - 8);
-    EXPECT_EQ(tagAt(bytes, 8), "WAVE");
-    EXPECT_EQ(tagAt(bytes, 12), "fmt ");
-    EXPECT_EQ(readLittleEndian(bytes, 16, 4), 16u);
-    EXPECT_EQ(readLittleEndian(bytes, 20, 2), 1u);
-    EXPECT_EQ(readLittleEndian(bytes, 22, 2), 1u);
-    EXPECT_EQ(readLittleEndian(bytes, 24, 4), 44100u);
-    EXPECT_EQ(readLittleEndian(bytes, 28, 4), 88200u);
-    EXPECT_EQ(readLittleEndian(bytes, 32, 2), 2u);
-    EXPECT_EQ(readLittleEndian(bytes, 34, 2), 16u);
-    EXPECT_EQ(tagAt(bytes, 36), "data");
-    EXPECT_EQ(readLittleEndian(bytes, 40, 4), 10u);
+    const WavReader file = written(wave);
+    ASSERT_EQ(file.bytes().size(), 44u + 2 * 5);
+    EXPECT_EQ(file.tagAt(0), "RIFF");
+    EXPECT_EQ(file.littleEndian(4, 4), file.bytes().size() - 8);
+    EXPECT_EQ(file.tagAt(8), "WAVE");
+    EXPECT_EQ(file.tagAt(12), "fmt ");
+    EXPECT_EQ(file.littleEndian(16, 4), 16u);
+    EXPECT_EQ(file.littleEndian(20, 2), 1u);
+    EXPECT_EQ(file.littleEndian(22, 2), 1u);
+    EXPECT_EQ(file.littleEndian(24, 4), 44100u);
+    EXPECT_EQ(file.littleEndian(28, 4), 88200u);
+    EXPECT_EQ(file.littleEndian(32, 2), 2u);
+    EXPECT_EQ(file.littleEndian(34, 2), 16u);
+    EXPECT_EQ(file.tagAt(36), "data");
+    EXPECT_EQ(file.littleEndian(40, 4), 10u);
     const std::vector<std::int16_t> expected{0, 16384, -32767, 32767, -32767};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(static_cast<std::int16_t>(readLittleEndian(bytes, 44 + 2 * i, 2)), expected[i])
-            << "sample " << i;
+        EXPECT_EQ(static_cast<std::int16_t>(file.littleEndian(44 + 2 * i, 2)), expected[i]) << "sample " << i;
     }
 }
 

@@ -7,8 +7,6 @@ namespace platform {
 namespace {
 
 constexpr long maxRedirects = 5;
-constexpr long connectTimeoutMs = 10'000;
-constexpr long totalTimeoutMs = 30'000;
 
 void initCurlOnce() {
     static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -33,7 +31,7 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* userD
     return bytes;
 }
 
-// Lets the destructor cut a slow transfer short instead of waiting for its timeout.
+// There is no time-out: this is what lets the destructor cut short a transfer that may never end.
 int progress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(userData)->stopping ? 1 : 0;
 }
@@ -44,9 +42,7 @@ void configure(CURL* curl, const std::string& url, Transfer& transfer, char* err
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, totalTimeoutMs);
-    // Timeouts must not rely on signals: this runs off the main thread.
+    // Name look-ups must not rely on signals: this runs off the main thread.
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);

@@ -13,9 +13,11 @@
 
 namespace platform {
 
-// HTTP(S) GET over libcurl on one worker thread. Outcomes are posted to the main queue, which must
-// outlive the client. Destroying the client aborts the transfer in progress and drops requests whose
-// outcome was not posted yet; no thread is left running.
+// HTTP(S) GET over libcurl on one worker thread, one request at a time, with no retry and no time-out
+// of its own (only libcurl's built-in limit on making the connection). Outcomes are posted to the main
+// queue, which must outlive the client. A server that never answers gets no outcome, and the requests
+// after it wait. Destroying the client aborts the transfer in progress and drops requests whose outcome
+// was not posted yet; no thread is left running.
 class CurlHttpClient : public engine::HttpClient {
 public:
     explicit CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes = 4 * 1024 * 1024);

@@ -108,6 +108,14 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& event) {
         canvas_.exposed();
         redraw_ = true;
         break;
+    case SDL_WINDOWEVENT_ENTER:
+        mouseInWindow_ = true;
+        break;
+    case SDL_WINDOWEVENT_LEAVE:
+        mouseInWindow_ = false;
+        parts_.session.stage().pointerLeave();
+        updateCursor();
+        break;
     default:
         break;
     }
@@ -202,8 +210,8 @@ void DesktopLoop::pointerUp(engine::Point point) {
 
 void DesktopLoop::updateCursor() {
     const AlertOverlay* alert = parts_.system.alert();
-    const bool hand =
-        alert != nullptr ? alert->buttonAt(pointer_).has_value() : parts_.session.stage().wantsHandCursor();
+    const bool hand = mouseInWindow_ && (alert != nullptr ? alert->buttonAt(pointer_).has_value()
+                                                          : parts_.session.stage().wantsHandCursor());
     parts_.window.showHandCursor(hand);
 }
 

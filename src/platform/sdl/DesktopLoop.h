@@ -65,6 +65,7 @@ private:
     bool redraw_ = true;
     bool quit_ = false;
     engine::Point pointer_;
+    bool mouseInWindow_ = true;          // off from the mouse leaving the window until it comes back
     std::optional<SDL_FingerID> finger_; // the touch that drives the pointer; other fingers are ignored
 };
 

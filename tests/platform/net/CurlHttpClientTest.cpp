@@ -1,7 +1,9 @@
 #include "platform/net/CurlHttpClient.h"
 
 #include "support/CannedHttpServer.h"
+#include "support/SelfSignedTlsServer.h"
 
+#include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +20,11 @@ using namespace std::chrono_literals;
 using Reply = CannedReply;
 
 enum class Outcome { Complete, IoError, SecurityError };
+
+void PrintTo(Outcome outcome, std::ostream* out) {
+    static const char* const names[] = {"Complete", "IoError", "SecurityError"};
+    *out << names[static_cast<int>(outcome)];
+}
 
 struct Delivered {
     std::vector<Outcome> outcomes;
@@ -160,6 +167,38 @@ TEST_F(CurlHttpClientTest, HttpsToAPlainServerNeverCompletes) {
     std::string url = server.url();
     url.replace(0, 4, "https");
     EXPECT_NE(outcomeOf(url), Outcome::Complete) << text;
+}
+
+// The body of a GET that trusts exactly this certificate, or curl's message.
+std::string fetchTrusting(const std::string& url, const std::string& certificatePem) {
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    std::string body;
+    curl_blob trusted{const_cast<char*>(certificatePem.data()), certificatePem.size(), CURL_BLOB_COPY};
+    curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl.get(), CURLOPT_CAINFO_BLOB, &trusted);
+    curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(
+        curl.get(), CURLOPT_WRITEFUNCTION, +[](char* data, std::size_t, std::size_t n, void* out) {
+            static_cast<std::string*>(out)->append(data, n);
+            return n;
+        });
+    const CURLcode code = curl_easy_perform(curl.get());
+    return code == CURLE_OK ? body : curl_easy_strerror(code);
+}
+
+// The server is sound and answers whoever trusts its certificate; the client trusts only the system's
+// authorities, so it must refuse the handshake and never see the body.
+TEST_F(CurlHttpClientTest, UntrustedCertificateIsASecurityError) {
+    SelfSignedTlsServer server("secret");
+    EXPECT_EQ(outcomeOf(server.url()), Outcome::SecurityError) << text;
+    EXPECT_NE(text.find("certificate"), std::string::npos) << text;
+    EXPECT_EQ(text.find("secret"), std::string::npos) << text;
+    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(server.served(), 0);
+
+    EXPECT_EQ(fetchTrusting(server.url(), server.certificatePem()), "secret") << "the server itself works";
+    EXPECT_EQ(server.served(), 1);
 }
 
 TEST_F(CurlHttpClientTest, PendingCountsUntilEachOutcomeIsDelivered) {
