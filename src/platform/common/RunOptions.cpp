@@ -84,8 +84,10 @@ const char* RunOptions::usage() {
            "                [--window-size WxH] [--quit-after MS]\n";
 }
 
+// A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.
 std::filesystem::path RunOptions::defaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME");
+        xdg != nullptr && std::filesystem::path(xdg).is_absolute()) {
         return std::filesystem::path(xdg) / "tessamor";
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
 namespace {
 
 using platform::RunOptions;
@@ -41,5 +46,44 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopOptionCase{{"--window-size"}, std::nullopt, std::nullopt, false},
         DesktopOptionCase{{"--quit-after", "-5"}, std::nullopt, std::nullopt, false},
         DesktopOptionCase{{"--quit-after", "5s"}, std::nullopt, std::nullopt, false}));
+
+} // namespace
+
+namespace {
+
+// Sets an environment variable for one scope; an absent value unsets it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
+            old_ = old;
+        }
+        value != nullptr ? setenv(name, value, 1) : unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DefaultDataDir, FollowsTheXdgDataHomeWhenItIsAbsolute) {
+    const struct {
+        const char* xdg;
+        std::filesystem::path expected;
+    } cases[] = {
+        {"/srv/data", "/srv/data/tessamor"},
+        {nullptr, "/home/player/.local/share/tessamor"},
+        {"", "/home/player/.local/share/tessamor"},
+        {"relative/data", "/home/player/.local/share/tessamor"},
+    };
+    ScopedEnv home("HOME", "/home/player");
+    for (const auto& c : cases) {
+        ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+        EXPECT_EQ(RunOptions::defaultDataDir(), c.expected) << (c.xdg != nullptr ? c.xdg : "(unset)");
+    }
+}
 
 } // namespace
