@@ -1,9 +1,12 @@
 #include "utils/ValueConverter.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -72,6 +75,40 @@ bool ValueConverter::toTruth(const nlohmann::json& value) {
     }
 }
 
+// The shortest digits that read back as the number, placed as the platform writes numbers out:
+// plain from 1e-6 up to below 1e21 (100000000000000000000, 0.000001), else with an exponent
+// (1e+21, 1.5e-7); zero of either sign is "0".
+std::string ValueConverter::shortestDecimal(double number) {
+    if (number == 0) {
+        return "0";
+    }
+    if (number < 0) {
+        return "-" + shortestDecimal(-number);
+    }
+    char buffer[64];
+    const auto end =
+        std::to_chars(std::begin(buffer), std::end(buffer), number, std::chars_format::scientific).ptr;
+    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = scientific.find('e');
+    std::string digits(scientific.substr(0, e));
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    const int exponent = std::stoi(std::string(scientific.substr(e + 1)));
+    const int k = static_cast<int>(digits.size());
+    const int n = exponent + 1; // where the decimal point falls after the first n digits
+    if (k <= n && n <= 21) {
+        return digits + std::string(static_cast<std::size_t>(n - k), '0');
+    }
+    if (0 < n && n <= 21) {
+        return digits.substr(0, static_cast<std::size_t>(n)) + "." +
+               digits.substr(static_cast<std::size_t>(n));
+    }
+    if (-6 < n && n <= 0) {
+        return "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
+    }
+    const std::string mantissa = k == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
+    return mantissa + "e" + (n - 1 >= 0 ? "+" : "-") + std::to_string(std::abs(n - 1));
+}
+
 std::string ValueConverter::toText(const nlohmann::json& value) {
     switch (value.type()) {
     case nlohmann::json::value_t::null:
@@ -80,11 +117,8 @@ std::string ValueConverter::toText(const nlohmann::json& value) {
         return value.get<std::string>();
     case nlohmann::json::value_t::boolean:
         return value.get<bool>() ? "true" : "false";
-    case nlohmann::json::value_t::number_float: {
-        char digits[64];
-        const auto end = std::to_chars(std::begin(digits), std::end(digits), value.get<double>()).ptr;
-        return std::string(digits, end);
-    }
+    case nlohmann::json::value_t::number_float:
+        return shortestDecimal(value.get<double>());
     default:
         return value.dump();
     }

@@ -15,6 +15,7 @@ public:
     static bool toTruth(const nlohmann::json& value);
     // The value written out: numbers in their shortest decimal form, null as no text.
     static std::string toText(const nlohmann::json& value);
+    static std::string shortestDecimal(double number);
 
 private:
     static std::int32_t wrapped(double number);

@@ -113,4 +113,28 @@ TEST(ValueConverter, ToTextWritesTheValueOut) {
     }
 }
 
+// Where the decimal point goes and when an exponent takes over, as the platform writes numbers.
+TEST(ValueConverter, ShortestDecimalPlacesThePointAsThePlatformDoes) {
+    const std::vector<std::pair<double, std::string>> cases = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {1.0, "1"},
+        {-1.5, "-1.5"},
+        {123.456, "123.456"},
+        {0.000001, "0.000001"},
+        {0.0000015, "0.0000015"},
+        {1e-7, "1e-7"},
+        {1.5e-7, "1.5e-7"},
+        {1e20, "100000000000000000000"},
+        {123456789012345680000.0, "123456789012345680000"},
+        {1e21, "1e+21"},
+        {1.25e22, "1.25e+22"},
+        {5e-324, "5e-324"},
+        {1.7976931348623157e308, "1.7976931348623157e+308"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(ValueConverter::shortestDecimal(number), text) << text;
+    }
+}
+
 } // namespace
