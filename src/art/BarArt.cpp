@@ -123,15 +123,8 @@ void defineParts(engine::SymbolLibrary& library) {
     music.placements = {{"speakersound", "speakersound", 1, 1}};
     library.define(std::move(music));
 
-    engine::Symbol speaker;
-    speaker.name = "speakersound";
-    speaker.draw = drawSpeaker;
-    library.define(std::move(speaker));
-
-    engine::Symbol bird;
-    bird.name = "vogel";
-    bird.draw = drawBarBird;
-    library.define(std::move(bird));
+    library.define(SymbolKit::picture("speakersound", drawSpeaker));
+    library.define(SymbolKit::picture("vogel", drawBarBird));
 }
 } // namespace
 

@@ -94,8 +94,5 @@ void DigitArt::define(engine::SymbolLibrary& library) {
     selector.hitShape = engine::HitShape::rect(-44, -34, 88, 68);
     library.define(std::move(selector));
 
-    engine::Symbol backing;
-    backing.name = "digitlevelbar";
-    backing.draw = drawBacking;
-    library.define(std::move(backing));
+    library.define(SymbolKit::picture("digitlevelbar", drawBacking));
 }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -30,6 +31,19 @@ Frames withSounds(Frames frames, const std::string& entrySound, const std::strin
     frames.holdSound = holdSound;
     frames.holdSoundAt = holdAt;
     return frames;
+}
+
+// A scenery clip: its frames, the hold loops that keep it waiting, its picture.
+engine::Symbol scenery(const char* name, std::size_t totalFrames, const std::vector<Frames>& holds,
+                       engine::Symbol::Draw draw) {
+    engine::Symbol s;
+    s.name = name;
+    s.totalFrames = static_cast<int>(totalFrames);
+    for (const Frames& frames : holds) {
+        HoldLoop::install(s, frames);
+    }
+    s.draw = std::move(draw);
+    return s;
 }
 
 // A value per frame, frame 1 first; frames past the end keep the last value.
@@ -100,13 +114,9 @@ void drawEyes(Painter& p, const engine::Clip& clip) {
 }
 
 engine::Symbol eyelid() {
-    engine::Symbol s;
-    s.name = "ooglid";
-    s.totalFrames = static_cast<int>(LID.size());
-    HoldLoop::install(s,
-                      {.entry = 1, .count = 2, .check = 3, .base = 30, .range = 100, .counter = "oogopen"});
-    s.draw = drawEyes;
-    return s;
+    return scenery("ooglid", LID.size(),
+                   {{.entry = 1, .count = 2, .check = 3, .base = 30, .range = 100, .counter = "oogopen"}},
+                   drawEyes);
 }
 
 // --- staartmov: a cat asleep on a cushion, flicking its tail after a while.
@@ -145,13 +155,7 @@ void drawCat(Painter& p, const engine::Clip& clip) {
 }
 
 engine::Symbol tail() {
-    engine::Symbol s;
-    s.name = "staartmov";
-    s.totalFrames = static_cast<int>(TAIL.size());
-    HoldLoop::install(s, hold(1, "loop1", 5, 20));
-    HoldLoop::install(s, hold(4, "loop2", 25, 20));
-    s.draw = drawCat;
-    return s;
+    return scenery("staartmov", TAIL.size(), {hold(1, "loop1", 5, 20), hold(4, "loop2", 25, 20)}, drawCat);
 }
 
 // --- vogelhuptescape: a bird that hops along a ledge between six pauses.
@@ -164,15 +168,11 @@ void drawHopper(Painter& p, const engine::Clip& clip) {
 }
 
 engine::Symbol hopper() {
-    engine::Symbol s;
-    s.name = "vogelhuptescape";
-    s.totalFrames = HOP_FRAMES;
-    const int entries[] = {1, 7, 15, 25, 33, 44};
-    for (int i = 0; i < 6; ++i) {
-        HoldLoop::install(s, hold(entries[i], "loop" + std::to_string(i + 1), 25, 100));
+    std::vector<Frames> holds;
+    for (const int entry : {1, 7, 15, 25, 33, 44}) {
+        holds.push_back(hold(entry, "loop" + std::to_string(holds.size() + 1), 25, 100));
     }
-    s.draw = drawHopper;
-    return s;
+    return scenery("vogelhuptescape", HOP_FRAMES, holds, drawHopper);
 }
 
 // --- vogelkijkopmovie: a bird that looks up to the sky for a while, then back down.
@@ -183,13 +183,8 @@ void drawLooker(Painter& p, const engine::Clip& clip) {
 }
 
 engine::Symbol looker() {
-    engine::Symbol s;
-    s.name = "vogelkijkopmovie";
-    s.totalFrames = static_cast<int>(LOOK.size());
-    HoldLoop::install(s, hold(1, "loop1", 100, 100));
-    HoldLoop::install(s, hold(4, "loop2", 25, 100));
-    s.draw = drawLooker;
-    return s;
+    return scenery("vogelkijkopmovie", LOOK.size(), {hold(1, "loop1", 100, 100), hold(4, "loop2", 25, 100)},
+                   drawLooker);
 }
 
 // --- vogelpiktmovie: a bird pecking at crumbs, then looking around.
@@ -203,12 +198,8 @@ void drawPecker(Painter& p, const engine::Clip& clip) {
 }
 
 engine::Symbol pecker() {
-    engine::Symbol s;
-    s.name = "vogelpiktmovie";
-    s.totalFrames = static_cast<int>(PECK.size());
-    HoldLoop::install(s, {.entry = 1, .count = 2, .check = 8, .base = 5, .range = 40});
-    s.draw = drawPecker;
-    return s;
+    return scenery("vogelpiktmovie", PECK.size(),
+                   {{.entry = 1, .count = 2, .check = 8, .base = 5, .range = 40}}, drawPecker);
 }
 
 // --- vogeleindjump: a bird jumping between three tin cans and the floor, each landing a clank.
@@ -253,27 +244,21 @@ void drawCansAndBird(Painter& p, const engine::Clip& clip) {
 }
 
 engine::Symbol jumper() {
-    engine::Symbol s;
-    s.name = "vogeleindjump";
-    s.totalFrames = JUMP_FRAMES;
-    const std::vector<Frames> loops = {
-        withSounds(hold(1, "loop1", 25, 100), "sound_can2"),
-        withSounds(hold(9, "loop2", 125, 100), "sound_can1", "sound_can2", 30),
-        withSounds(hold(17, "loop3", 25, 100), "sound_bird"),
-        withSounds(hold(25, "loop4", 25, 100), "sound_can4", "sound_can4", 50),
-        withSounds(hold(31, "loop5", 125, 100), "sound_can1"),
-        withSounds(hold(38, "loop6", 25, 100), "sound_can3"),
-        withSounds(hold(46, "loop7", 125, 100), "sound_can1", "sound_bird", 30),
-        withSounds(hold(54, "loop8", 25, 100), "sound_can4"),
-        withSounds(hold(62, "loop9", 25, 100), "sound_can2"),
-        withSounds(hold(73, "loop10", 125, 100), "sound_can3"),
-        withSounds(hold(81, "loop11", 25, 100), "sound_can4"),
-    };
-    for (const Frames& loop : loops) {
-        HoldLoop::install(s, loop);
-    }
-    s.draw = drawCansAndBird;
-    return s;
+    return scenery("vogeleindjump", JUMP_FRAMES,
+                   {
+                       withSounds(hold(1, "loop1", 25, 100), "sound_can2"),
+                       withSounds(hold(9, "loop2", 125, 100), "sound_can1", "sound_can2", 30),
+                       withSounds(hold(17, "loop3", 25, 100), "sound_bird"),
+                       withSounds(hold(25, "loop4", 25, 100), "sound_can4", "sound_can4", 50),
+                       withSounds(hold(31, "loop5", 125, 100), "sound_can1"),
+                       withSounds(hold(38, "loop6", 25, 100), "sound_can3"),
+                       withSounds(hold(46, "loop7", 125, 100), "sound_can1", "sound_bird", 30),
+                       withSounds(hold(54, "loop8", 25, 100), "sound_can4"),
+                       withSounds(hold(62, "loop9", 25, 100), "sound_can2"),
+                       withSounds(hold(73, "loop10", 125, 100), "sound_can3"),
+                       withSounds(hold(81, "loop11", 25, 100), "sound_can4"),
+                   },
+                   drawCansAndBird);
 }
 } // namespace
 

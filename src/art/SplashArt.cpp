@@ -2,6 +2,7 @@
 
 #include "art/ArtKit.h"
 #include "art/Palette.h"
+#include "art/SymbolKit.h"
 #include "engine/Clip.h"
 #include "engine/SymbolLibrary.h"
 
@@ -84,8 +85,5 @@ void SplashArt::define(engine::SymbolLibrary& library) {
     controller.draw = drawBackdrop;
     library.define(std::move(controller));
 
-    engine::Symbol splash;
-    splash.name = "Splash";
-    splash.draw = drawSplash;
-    library.define(std::move(splash));
+    library.define(SymbolKit::picture("Splash", drawSplash));
 }

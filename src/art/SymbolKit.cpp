@@ -5,8 +5,16 @@
 #include "engine/Platform.h"
 
 #include <cmath>
+#include <utility>
 
 namespace SymbolKit {
+
+engine::Symbol picture(std::string name, engine::Symbol::Draw draw) {
+    engine::Symbol symbol;
+    symbol.name = std::move(name);
+    symbol.draw = std::move(draw);
+    return symbol;
+}
 
 void appendScript(engine::Symbol& symbol, int frame, engine::Symbol::Script step) {
     engine::Symbol::Script& script = symbol.scripts[frame];

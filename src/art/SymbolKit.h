@@ -10,6 +10,8 @@ class Clip;
 
 // Timeline helpers shared by every symbol family: stops, sounds and the random draw of the scripts.
 namespace SymbolKit {
+// A one-frame symbol that only draws itself.
+engine::Symbol picture(std::string name, engine::Symbol::Draw draw);
 // Adds clip.stop() to the script of a frame, after whatever the frame already does.
 void stopOn(engine::Symbol& symbol, int frame);
 // Every frame stops: a clip that never plays.
