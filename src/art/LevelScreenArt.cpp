@@ -1,28 +1,55 @@
 #include "art/LevelScreenArt.h"
 
 #include "art/DoorArt.h"
-#include "art/RoomArt.h"
 #include "art/SymbolKit.h"
+#include "art/rooms/RoomLooks.h"
 #include "engine/Clip.h"
 #include "engine/SymbolLibrary.h"
 
+#include <string>
+
 namespace {
-constexpr int LAST_ROOM = RoomArt::ROOMS, END = RoomArt::END_SCREEN;
+constexpr int LAST_ROOM = LevelScreenArt::ROOMS, END = LevelScreenArt::END_SCREEN;
+
+// Each scenery clip on its room's frame only, named after its symbol and its room.
+void placeScenery(engine::Symbol& s) {
+    for (const auto& [level, look] : RoomLooks::byLevel()) {
+        for (const RoomLook::Life& life : look->scenery) {
+            s.placements.emplace_back(std::string(life.symbol) + std::to_string(level), life.symbol, level,
+                                      level, life.x, life.y);
+        }
+    }
+}
+
+void placeControls(engine::Symbol& s) {
+    for (const auto& [level, look] : RoomLooks::byLevel()) {
+        for (const RoomLook::Control& control : look->controls) {
+            engine::Placement& placed = s.placements.emplace_back(control.instance, control.symbol, level,
+                                                                  level, control.x, control.y);
+            placed.scaleX = placed.scaleY = control.scale;
+        }
+    }
+}
 
 void placeFrame(engine::Symbol& s) {
-    const char* letters[] = {"letter_e", "letter_s", "letter_c", "letter_a", "letter_p", "letter_e2"};
-    for (int i = 0; i < 6; ++i) {
-        s.placements.emplace_back(letters[i], "letter", 1, LAST_ROOM,
-                                  300 + (i - 2.5) * LevelScreenArt::LETTER_GAP, LevelScreenArt::LETTER_Y);
+    for (std::size_t i = 0; i < LevelScreenArt::LETTERS.size(); ++i) {
+        s.placements.emplace_back(LevelScreenArt::LETTERS[i], "letter", 1, LAST_ROOM,
+                                  300 + (static_cast<double>(i) - 2.5) * LevelScreenArt::LETTER_GAP,
+                                  LevelScreenArt::LETTER_Y);
     }
-    s.placements.emplace_back("knop1", "bigknop", 1, 1, RoomArt::BIG_KEY_X, RoomArt::BIG_KEY_Y);
-    const std::vector<engine::Placement> keys = RoomArt::controls();
-    s.placements.insert(s.placements.end(), keys.begin(), keys.end());
+    placeControls(s);
     s.placements.emplace_back("deur", "deur", 1, LAST_ROOM, DoorArt::X, DoorArt::Y);
     s.placements.emplace_back("okbalmovie", "okbalmovie", 1, LAST_ROOM - 1);
-    s.placements.emplace_back("buttonkorvagames", "buttonkorvagames", END, END, RoomArt::MORE_GAMES_X,
-                              RoomArt::MORE_GAMES_Y);
     s.placements.emplace_back("barondermovie", "barondermovie", 1, END);
+}
+
+void drawRoom(engine::Painter& p, int level) {
+    if (const RoomLook* look = RoomLooks::find(level)) {
+        if (look->shell) {
+            look->shell->draw(p);
+        }
+        look->draw(p);
+    }
 }
 } // namespace
 
@@ -32,8 +59,8 @@ void LevelScreenArt::define(engine::SymbolLibrary& library) {
     s.totalFrames = FRAMES;
     SymbolKit::stopOnEveryFrame(s);
     // Scenery sits lowest, behind the frame's controls.
-    s.placements = RoomArt::scenery();
+    placeScenery(s);
     placeFrame(s);
-    s.draw = [](engine::Painter& p, const engine::Clip& clip) { RoomArt::draw(p, clip.currentFrame()); };
+    s.draw = [](engine::Painter& p, const engine::Clip& clip) { drawRoom(p, clip.currentFrame()); };
     library.define(std::move(s));
 }

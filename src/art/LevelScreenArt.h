@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace engine {
 class SymbolLibrary;
 }
@@ -8,7 +10,12 @@ class SymbolLibrary;
 // the letter row, the door, the success ball and the bar.
 class LevelScreenArt {
 public:
-    static constexpr int FRAMES = 41;
+    static constexpr int ROOMS = 40;
+    static constexpr int END_SCREEN = ROOMS + 1;
+    static constexpr int FRAMES = END_SCREEN;
+    // The letter row E S C A P E, left to right, on the menu and on every room.
+    static constexpr std::array<const char*, 6> LETTERS = {"letter_e", "letter_s", "letter_c",
+                                                           "letter_a", "letter_p", "letter_e2"};
     static constexpr double LETTER_Y = 57, LETTER_GAP = 70;
 
     static void define(engine::SymbolLibrary& library);

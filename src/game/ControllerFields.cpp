@@ -10,29 +10,51 @@
 
 namespace {
 using Reader = std::function<nlohmann::json(const qLOMVIL&)>;
+using Writer = std::function<void(qLOMVIL&, double)>;
 
-nlohmann::json clipName(const std::shared_ptr<engine::Clip>& clip) {
-    return clip ? nlohmann::json(clip->symbolName()) : nlohmann::json();
+template <typename T> nlohmann::json toJson(const T& value) {
+    return nlohmann::json(value);
 }
-
-nlohmann::json number(double value) {
+nlohmann::json toJson(double value) {
     return std::isnan(value) ? nlohmann::json() : nlohmann::json(value);
 }
-
-template <typename T> Reader member(T qLOMVIL::*field) {
-    return [field](const qLOMVIL& c) {
-        if constexpr (std::is_same_v<T, double>) {
-            return number(c.*field);
-        } else {
-            return nlohmann::json(c.*field);
-        }
-    };
+nlohmann::json toJson(const std::shared_ptr<engine::Clip>& clip) {
+    return clip ? nlohmann::json(clip->symbolName()) : nlohmann::json();
+}
+nlohmann::json toJson(engine::LocalStore* store) {
+    return store ? nlohmann::json(store->name()) : nlohmann::json();
+}
+nlohmann::json toJson(const engine::Sound& sound) {
+    return sound.name();
+}
+nlohmann::json toJson(const std::optional<engine::Sound>& sound) {
+    return sound ? toJson(*sound) : nlohmann::json();
+}
+nlohmann::json toJson(const std::shared_ptr<engine::SoundChannel>& channel) {
+    return channel ? nlohmann::json{{"volume", channel->volume()}} : nlohmann::json();
+}
+nlohmann::json toJson(const qLOMVIL::VolumeTransform& transform) {
+    return nlohmann::json{{"volume", transform.volume}};
 }
 
-void addSegmentFields(std::map<std::string, Reader>& table) {
+template <typename T> void assign(T& field, double value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        field = value != 0 && !std::isnan(value);
+    } else if (std::isfinite(value)) {
+        field = static_cast<T>(value);
+    }
+}
+
+struct Table {
+    std::map<std::string, Reader> readers;
+    std::map<std::string, Writer> writers;
+    std::map<std::string, engine::Sound qLOMVIL::*> sounds;
+};
+
+void addSegmentFields(Table& t) {
     for (int display = 1; display <= 6; ++display) {
         for (int segment = 1; segment <= 7; ++segment) {
-            table["l" + std::to_string(display) + "p" + std::to_string(segment)] =
+            t.readers["l" + std::to_string(display) + "p" + std::to_string(segment)] =
                 [display, segment](const qLOMVIL& c) {
                     return nlohmann::json(c.lp[display - 1][segment - 1]);
                 };
@@ -40,131 +62,66 @@ void addSegmentFields(std::map<std::string, Reader>& table) {
     }
 }
 
-const std::map<std::string, Reader>& table() {
-    static const std::map<std::string, Reader> fields = [] {
-        std::map<std::string, Reader> t = {
-            {"gameState", member(&qLOMVIL::gameState)},
-            {"lvl", member(&qLOMVIL::lvl)},
-            {"winTimes", [](const qLOMVIL&) { return nlohmann::json(qLOMVIL::winTimes); }},
-            {"flipon", member(&qLOMVIL::flipon)},
-            {"flipteller", member(&qLOMVIL::flipteller)},
-            {"tellevelup", member(&qLOMVIL::tellevelup)},
-            {"mymenuscherm", [](const qLOMVIL& c) { return clipName(c.mymenuscherm); }},
-            {"spelscherm", [](const qLOMVIL& c) { return clipName(c.spelscherm); }},
-            {"escapeshared",
-             [](const qLOMVIL& c) {
-                 return c.escapeshared ? nlohmann::json(c.escapeshared->name()) : nlohmann::json();
-             }},
-            {"introSong",
-             [](const qLOMVIL& c) {
-                 return c.introSong ? nlohmann::json(c.introSong->name()) : nlohmann::json();
-             }},
-            {"myChannel",
-             [](const qLOMVIL& c) {
-                 return c.myChannel ? nlohmann::json{{"volume", c.myChannel->volume()}} : nlohmann::json();
-             }},
-            {"myTransform",
-             [](const qLOMVIL& c) {
-                 return nlohmann::json{{"volume", c.myTransform.volume}};
-             }},
-            {"savedlevel", member(&qLOMVIL::savedlevel)},
-            {"contbut", member(&qLOMVIL::contbut)},
-            {"startlevel", member(&qLOMVIL::startlevel)},
-            {"digitlevelnbr", member(&qLOMVIL::digitlevelnbr)},
-            {"introSongPlaying", member(&qLOMVIL::introSongPlaying)},
-            {"fademuziek", member(&qLOMVIL::fademuziek)},
-            {"telklik", member(&qLOMVIL::telklik)},
-            {"on_e", member(&qLOMVIL::on_e)},
-            {"on_s", member(&qLOMVIL::on_s)},
-            {"on_c", member(&qLOMVIL::on_c)},
-            {"on_a", member(&qLOMVIL::on_a)},
-            {"on_p", member(&qLOMVIL::on_p)},
-            {"on_e2", member(&qLOMVIL::on_e2)},
-            {"conf_e", member(&qLOMVIL::conf_e)},
-            {"conf_s", member(&qLOMVIL::conf_s)},
-            {"conf_c", member(&qLOMVIL::conf_c)},
-            {"conf_a", member(&qLOMVIL::conf_a)},
-            {"conf_p", member(&qLOMVIL::conf_p)},
-            {"conf_e2", member(&qLOMVIL::conf_e2)},
-            {"codestring", member(&qLOMVIL::codestring)},
-            {"kl_e", member(&qLOMVIL::kl_e)},
-            {"kl_s", member(&qLOMVIL::kl_s)},
-            {"kl_c", member(&qLOMVIL::kl_c)},
-            {"kl_a", member(&qLOMVIL::kl_a)},
-            {"kl_p", member(&qLOMVIL::kl_p)},
-            {"kl_e2", member(&qLOMVIL::kl_e2)},
-            {"randomint", member(&qLOMVIL::randomint)},
-            {"lampon", member(&qLOMVIL::lampon)},
-            {"tellamp", member(&qLOMVIL::tellamp)},
-            {"teller", member(&qLOMVIL::teller)},
-            {"blad1pos", member(&qLOMVIL::blad1pos)},
-            {"blad2pos", member(&qLOMVIL::blad2pos)},
-            {"blad3pos", member(&qLOMVIL::blad3pos)},
-            {"blad4pos", member(&qLOMVIL::blad4pos)},
-            {"btel", member(&qLOMVIL::btel)},
-            {"level8done", member(&qLOMVIL::level8done)},
-            {"level9done", member(&qLOMVIL::level9done)},
-            {"level18done", member(&qLOMVIL::level18done)},
-            {"level21done", member(&qLOMVIL::level21done)},
-            {"level28done", member(&qLOMVIL::level28done)},
-            {"oldx", member(&qLOMVIL::oldx)},
-            {"oldy", member(&qLOMVIL::oldy)},
-            {"currentx", member(&qLOMVIL::currentx)},
-            {"currenty", member(&qLOMVIL::currenty)},
-            {"dig1", member(&qLOMVIL::dig1)},
-            {"dig2", member(&qLOMVIL::dig2)},
-            {"dig3", member(&qLOMVIL::dig3)},
-            {"dig4", member(&qLOMVIL::dig4)},
-            {"dig5", member(&qLOMVIL::dig5)},
-            {"dig6", member(&qLOMVIL::dig6)},
-            {"laatste", member(&qLOMVIL::laatste)},
-            {"mousedown", member(&qLOMVIL::mousedown)},
-            {"minx", member(&qLOMVIL::minx)},
-            {"miny", member(&qLOMVIL::miny)},
-            {"maxx", member(&qLOMVIL::maxx)},
-            {"maxy", member(&qLOMVIL::maxy)},
-            {"tele", member(&qLOMVIL::tele)},
-            {"tels", member(&qLOMVIL::tels)},
-            {"telc", member(&qLOMVIL::telc)},
-            {"tela", member(&qLOMVIL::tela)},
-            {"telp", member(&qLOMVIL::telp)},
-            {"tele2", member(&qLOMVIL::tele2)},
-        };
-        addSegmentFields(t);
-        for (const auto& [name, sound] : qLOMVIL::SOUND_FIELDS) {
-            t[name] = [sound](const qLOMVIL& c) { return nlohmann::json((c.*sound).name()); };
-        }
-        return t;
-    }();
+// Only the fields marked CLIPS get a writer.
+template <typename T> void addWriter(Table&, const char*, T qLOMVIL::*, std::false_type) {}
+template <typename T> void addWriter(Table& t, const char* name, T qLOMVIL::*field, std::true_type) {
+    t.writers[name] = [field](qLOMVIL& c, double value) { assign(c.*field, value); };
+}
+using GAME = std::false_type;
+using CLIPS = std::true_type;
+
+Table makeTable() {
+    Table t;
+#define QLOMVIL_FIELD_ROW(type, name, start, writer)                                                         \
+    t.readers[#name] = [](const qLOMVIL& c) { return toJson(c.name); };                                      \
+    addWriter(t, #name, &qLOMVIL::name, writer{});
+    QLOMVIL_FIELDS(QLOMVIL_FIELD_ROW)
+#undef QLOMVIL_FIELD_ROW
+#define QLOMVIL_SOUND_ROW(field, file)                                                                       \
+    t.readers[#field] = [](const qLOMVIL& c) { return toJson(c.field); };                                    \
+    t.sounds[#field] = &qLOMVIL::field;
+    QLOMVIL_SOUNDS(QLOMVIL_SOUND_ROW)
+#undef QLOMVIL_SOUND_ROW
+    t.readers["winTimes"] = [](const qLOMVIL&) { return nlohmann::json(qLOMVIL::winTimes); };
+    addSegmentFields(t);
+    return t;
+}
+
+const Table& table() {
+    static const Table fields = makeTable();
     return fields;
 }
 } // namespace
 
+const std::vector<std::string>& ControllerFields::names() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> list;
+        for (const auto& [name, reader] : table().readers) {
+            list.push_back(name);
+        }
+        return list;
+    }();
+    return all;
+}
+
 std::optional<nlohmann::json> ControllerFields::read(const qLOMVIL& controller, const std::string& name) {
-    auto it = table().find(name);
-    if (it == table().end()) {
+    auto it = table().readers.find(name);
+    if (it == table().readers.end()) {
         return std::nullopt;
     }
     return it->second(controller);
 }
 
 bool ControllerFields::write(qLOMVIL& controller, const std::string& name, double value) {
-    static const std::map<std::string, int qLOMVIL::*> wholes = {
-        {"gameState", &qLOMVIL::gameState}, {"blad1pos", &qLOMVIL::blad1pos},
-        {"blad2pos", &qLOMVIL::blad2pos},   {"blad3pos", &qLOMVIL::blad3pos},
-        {"blad4pos", &qLOMVIL::blad4pos},   {"btel", &qLOMVIL::btel}};
-    static const std::map<std::string, bool qLOMVIL::*> flags = {{"level8done", &qLOMVIL::level8done},
-                                                                 {"level9done", &qLOMVIL::level9done},
-                                                                 {"level18done", &qLOMVIL::level18done},
-                                                                 {"level21done", &qLOMVIL::level21done},
-                                                                 {"level28done", &qLOMVIL::level28done}};
-    if (auto it = wholes.find(name); it != wholes.end() && std::isfinite(value)) {
-        controller.*(it->second) = static_cast<int>(value);
-        return true;
+    auto it = table().writers.find(name);
+    if (it == table().writers.end()) {
+        return false;
     }
-    if (auto it = flags.find(name); it != flags.end()) {
-        controller.*(it->second) = value != 0 && !std::isnan(value);
-        return true;
-    }
-    return false;
+    it->second(controller, value);
+    return true;
+}
+
+const engine::Sound* ControllerFields::sound(const qLOMVIL& controller, const std::string& name) {
+    auto it = table().sounds.find(name);
+    return it != table().sounds.end() ? &(controller.*(it->second)) : nullptr;
 }

@@ -15,10 +15,6 @@
 int qLOMVIL::winTimes = 0;
 
 namespace {
-engine::Sound librarySound(const char* name) {
-    return engine::Sound(name, engine::Platform::current().sound);
-}
-
 std::string setting(const char* key) {
     const auto& settings = engine::Platform::current().settings;
     auto it = settings.find(key);
@@ -26,13 +22,7 @@ std::string setting(const char* key) {
 }
 } // namespace
 
-qLOMVIL::qLOMVIL(const engine::Symbol& symbol, engine::SymbolLibrary* library)
-    : Root(symbol, library), sound_klik(librarySound("soundklik")),
-      sound_klikklak(librarySound("soundklikklak")), sound_bird(librarySound("soundbird")),
-      sound_deur(librarySound("sounddeur")), sound_ok(librarySound("soundok")),
-      sound_paper(librarySound("soundpaper")), sound_knock(librarySound("soundknock")),
-      sound_can1(librarySound("soundcan1")), sound_can2(librarySound("soundcan2")),
-      sound_can3(librarySound("soundcan3")), sound_can4(librarySound("soundcan4")) {
+qLOMVIL::qLOMVIL(const engine::Symbol& symbol, engine::SymbolLibrary* library) : Root(symbol, library) {
     writeRegistrySettings();
     makeStatistics();
     writeAppIdentity();
@@ -51,6 +41,10 @@ qLOMVIL::~qLOMVIL() {
     if (engine::Platform::installed()) {
         engine::Platform::current().stage->removeTickListener(tickListener_);
     }
+}
+
+engine::Sound qLOMVIL::librarySound(const char* file) {
+    return engine::Sound(file, engine::Platform::current().sound);
 }
 
 void qLOMVIL::writeRegistrySettings() {
@@ -351,43 +345,8 @@ void qLOMVIL::disarm(engine::Clip* control) {
     }
 }
 
-void qLOMVIL::armEach(std::span<const char* const> parts, std::span<const Handler> handlers) {
-    for (std::size_t i = 0; i < parts.size() && i < handlers.size(); ++i) {
-        arm(spelPart(parts[i]), engine::PointerType::Down, handlers[i]);
-    }
-}
-
-void qLOMVIL::disarmEach(std::span<const char* const> parts) {
-    for (const char* part : parts) {
-        disarm(spelPart(part));
-    }
-}
-
-const std::array<std::pair<const char*, engine::Sound qLOMVIL::*>, 11> qLOMVIL::SOUND_FIELDS = {{
-    {"sound_klik", &qLOMVIL::sound_klik},
-    {"sound_klikklak", &qLOMVIL::sound_klikklak},
-    {"sound_bird", &qLOMVIL::sound_bird},
-    {"sound_deur", &qLOMVIL::sound_deur},
-    {"sound_ok", &qLOMVIL::sound_ok},
-    {"sound_paper", &qLOMVIL::sound_paper},
-    {"sound_knock", &qLOMVIL::sound_knock},
-    {"sound_can1", &qLOMVIL::sound_can1},
-    {"sound_can2", &qLOMVIL::sound_can2},
-    {"sound_can3", &qLOMVIL::sound_can3},
-    {"sound_can4", &qLOMVIL::sound_can4},
-}};
-
-const engine::Sound* qLOMVIL::soundByField(const std::string& field) const {
-    for (const auto& [name, sound] : SOUND_FIELDS) {
-        if (field == name) {
-            return &(this->*sound);
-        }
-    }
-    return nullptr;
-}
-
 void qLOMVIL::playSound(const std::string& soundField) {
-    if (const engine::Sound* sound = soundByField(soundField)) {
+    if (const engine::Sound* sound = ControllerFields::sound(*this, soundField)) {
         sound->play();
     }
 }

@@ -1,59 +1,45 @@
-// The level screen: the common set-up of a level, the per-tick dispatch, level 1 and the end screen.
+// The level screen: the common set-up of a room, the per-tick dispatch, and what the rooms may do.
 #include "engine/Platform.h"
+#include "game/levels/RoomList.h"
 #include "game/qLOMVIL.h"
-#include "utils/ShareUtil.h"
-
-#include <map>
 
 void qLOMVIL::initLevel() {
-    if (lvl == END_SCREEN) {
-        ShareUtil::trySequel();
-    }
     if (auto* bird = barPart("vogel")) {
         bird->visible = false;
     }
-    using SetUp = void (qLOMVIL::*)();
-    static const std::map<int, SetUp> setUps = {
-        {1, &qLOMVIL::setUpLevel1}, {2, &qLOMVIL::setUpLevel2}, {3, &qLOMVIL::setUpLevel3},
-        {4, &qLOMVIL::setUpLevel4}, {5, &qLOMVIL::setUpLevel5}, {END_SCREEN, &qLOMVIL::setUpEndScreen}};
-    if (auto it = setUps.find(lvl); it != setUps.end()) {
-        (this->*(it->second))();
-    } else {
-        // A room whose puzzle is not built yet: its letters rest unlit.
-        showLetters(spelscherm.get(), "off");
+    showLetters("off");
+    if (const Room* room = RoomList::find(lvl)) {
+        room->setUp(*this);
+        armRoom(*room);
     }
     gameState = STATE_LEVEL_LOOP;
 }
 
-// Levels with per-tick puzzle logic hook in here; the others, and the end screen, have none.
-void qLOMVIL::levelLoop() {}
-
-void qLOMVIL::setUpLevel1() {
-    telklik = 0;
-    showLetters(spelscherm.get(), "off");
-    arm(spelPart("knop1"), engine::PointerType::Down, &qLOMVIL::onL1Knop1ClickEvent);
+void qLOMVIL::levelLoop() {
+    if (const Room* room = RoomList::find(lvl); room != nullptr && room->step != nullptr) {
+        room->step(*this);
+    }
 }
 
-void qLOMVIL::onL1Knop1ClickEvent() {
-    playSpelPart("knop1", 2);
-    sound_klik.play();
-    if (telklik >= 0 && telklik < static_cast<int>(LETTERS.size())) {
-        if (auto* letter = spelPart(LETTERS[static_cast<std::size_t>(telklik)])) {
-            letter->gotoAndStop("on");
+void qLOMVIL::armRoom(const Room& room) {
+    for (const Room::Control& control : room.controls) {
+        if (auto* clip = spelPart(control.instance)) {
+            armed_.arm(*clip, control.event, [this, handler = control.handler] { handler(*this); });
         }
     }
-    if (telklik == static_cast<int>(LETTERS.size()) - 1) {
-        disarm(spelPart("knop1"));
-        gameState = STATE_LEVEL_UP;
-    }
-    ++telklik;
 }
 
-void qLOMVIL::setUpEndScreen() {
-    if (auto* bar = spelPart("barondermovie")) {
-        bar->visible = true;
+void qLOMVIL::roomSolved(int nextState) {
+    if (const Room* room = RoomList::find(lvl)) {
+        for (const Room::Control& control : room->controls) {
+            disarm(spelPart(control.instance));
+        }
     }
-    arm(spelPart("buttonkorvagames"), engine::PointerType::Down, &qLOMVIL::onButtonkorvagamesClickEvent);
+    gameState = nextState;
+}
+
+void qLOMVIL::showLetters(const std::string& label) {
+    showLetters(spelscherm.get(), label);
 }
 
 void qLOMVIL::pressKey(const char* key) {

@@ -4,7 +4,11 @@
 #include "art/ArtKit.h"
 #include "art/DoorArt.h"
 #include "art/KeyArt.h"
-#include "art/RoomArt.h"
+#include "art/LevelScreenArt.h"
+#include "art/rooms/EndScreenArt.h"
+#include "art/rooms/Level01Art.h"
+#include "art/rooms/Levels02to05Art.h"
+#include "art/rooms/RoomLooks.h"
 #include "engine/SymbolLibrary.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +38,13 @@ protected:
         EXPECT_NE(key, nullptr) << instance << " on frame " << frame;
         return key != nullptr ? *key : level;
     }
+    // The controls the room's look places, as they stand on its frame.
     std::vector<engine::DisplayObject*> keysOn(int frame) {
         level.gotoAndStop(frame);
         std::vector<engine::DisplayObject*> keys;
-        for (const auto& child : level.children()) {
-            if (child->name.rfind("knop", 0) == 0) {
-                keys.push_back(child.get());
+        if (const RoomLook* look = RoomLooks::find(frame)) {
+            for (const RoomLook::Control& control : look->controls) {
+                keys.push_back(&keyOn(frame, control.instance));
             }
         }
         return keys;
@@ -48,7 +53,7 @@ protected:
     std::vector<std::pair<std::string, engine::Rect>> frameParts() {
         std::vector<std::pair<std::string, engine::Rect>> parts = {
             {"door", {DoorArt::X, DoorArt::Y, DoorArt::WIDTH, DoorArt::HEIGHT}}, {"bar", {0, 440, 600, 40}}};
-        for (const char* letter : {"letter_e", "letter_s", "letter_c", "letter_a", "letter_p", "letter_e2"}) {
+        for (const char* letter : LevelScreenArt::LETTERS) {
             parts.emplace_back(letter, *level.getChildByName(letter)->stageBounds());
         }
         auto* movie = dynamic_cast<engine::Clip*>(level.getChildByName("okbalmovie"));
@@ -59,44 +64,44 @@ protected:
     }
 };
 
-struct KeyCase {
+struct ControlsCase {
     int level;
-    const char* instance;
-    const char* symbol;
+    std::vector<const char*> instances;
 };
 
-TEST_F(RoomControlsArtTest, EachRoomHasTheKeysItsPuzzlePressesOnItsFrameOnly) {
-    const KeyCase cases[] = {
-        {3, "knop1", "knop"},
-        {3, "knop2", "knop"},
-        {3, "knop3", "knop"},
-        {3, "knop4", "knop"},
-        {3, "knop5", "knop"},
-        {3, "knop6", "knop"},
-        {4, "knop1", KeyArt::ARROW_KEY},
-        {4, "knop2", KeyArt::LOCK_KEY},
-        {5, "knopf", "knop"},
-        {5, "knopi", "knop"},
-        {5, "knopv", "knop"},
-        {5, "knope", "knop"},
+TEST_F(RoomControlsArtTest, EachRoomHasTheControlsItsPuzzlePressesOnItsFrameOnly) {
+    using namespace Levels02to05Art;
+    const ControlsCase cases[] = {
+        {1, {Level01Art::BIG_KEY}},
+        {3, {LEVEL3_KEYS.begin(), LEVEL3_KEYS.end()}},
+        {4, {LEVEL4_KEYS.begin(), LEVEL4_KEYS.end()}},
+        {5, {LEVEL5_KEYS.begin(), LEVEL5_KEYS.end()}},
+        {EndScreenArt::LEVEL, {EndScreenArt::MORE_GAMES}},
     };
     const auto& placements = platform.symbols.symbol("spel").placements;
-    for (const KeyCase& c : cases) {
-        SCOPED_TRACE(std::string(c.instance) + " in room " + std::to_string(c.level));
-        auto it = std::find_if(placements.begin(), placements.end(), [&c](const engine::Placement& p) {
-            return p.instanceName == c.instance && p.holds(c.level);
-        });
-        ASSERT_NE(it, placements.end());
-        EXPECT_EQ(it->symbol, c.symbol);
-        EXPECT_EQ(it->firstFrame, c.level);
-        EXPECT_EQ(it->lastFrame, c.level);
-        EXPECT_TRUE(keyOn(c.level, c.instance).isShown());
+    for (const ControlsCase& c : cases) {
+        for (const char* instance : c.instances) {
+            SCOPED_TRACE(std::string(instance) + " in room " + std::to_string(c.level));
+            auto it = std::find_if(placements.begin(), placements.end(), [&](const engine::Placement& p) {
+                return p.instanceName == instance && p.holds(c.level);
+            });
+            ASSERT_NE(it, placements.end());
+            EXPECT_EQ(it->firstFrame, c.level);
+            EXPECT_EQ(it->lastFrame, c.level);
+            EXPECT_TRUE(keyOn(c.level, instance).isShown());
+        }
     }
+}
+
+TEST_F(RoomControlsArtTest, RoomFourHasAnArrowKeyAndAPadlockKey) {
+    using Levels02to05Art::LEVEL4_KEYS;
+    EXPECT_EQ(dynamic_cast<engine::Clip&>(keyOn(4, LEVEL4_KEYS[0])).symbolName(), KeyArt::ARROW_KEY);
+    EXPECT_EQ(dynamic_cast<engine::Clip&>(keyOn(4, LEVEL4_KEYS[1])).symbolName(), KeyArt::LOCK_KEY);
 }
 
 TEST_F(RoomControlsArtTest, KeysStayClearOfTheFrameAndOfEachOther) {
     const auto parts = frameParts();
-    for (int frame = 1; frame <= RoomArt::ROOMS; ++frame) {
+    for (int frame = 1; frame <= LevelScreenArt::ROOMS; ++frame) {
         const std::vector<engine::DisplayObject*> keys = keysOn(frame);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const engine::Rect bounds = *keys[i]->stageBounds();
@@ -119,8 +124,10 @@ struct OrderCase {
 };
 
 TEST_F(RoomControlsArtTest, RoomThreeReadsLikeItsDiceAndRoomFiveHidesItsWord) {
-    const OrderCase cases[] = {{3, {"knop1", "knop2", "knop3", "knop4", "knop5", "knop6"}, true},
-                               {5, {"knopf", "knopi", "knopv", "knope"}, false}};
+    using namespace Levels02to05Art;
+    // The keys in the order of their answers, "123456" and "five".
+    const OrderCase cases[] = {{3, {LEVEL3_KEYS.begin(), LEVEL3_KEYS.end()}, true},
+                               {5, {LEVEL5_KEYS[2], LEVEL5_KEYS[3], LEVEL5_KEYS[0], LEVEL5_KEYS[1]}, false}};
     for (const OrderCase& c : cases) {
         std::vector<double> xs;
         for (const std::string& key : c.answer) {

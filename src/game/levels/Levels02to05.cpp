@@ -1,155 +1,147 @@
 // Levels 2 to 5: letter toggles, the code windows "123456" and "five", lock-in letters.
-#include "game/puzzles/LetterToggles.h"
-#include "game/puzzles/LockInLetters.h"
+#include "art/rooms/Levels02to05Art.h"
+#include "game/puzzles/CodeWindowControls.h"
+#include "game/puzzles/LetterToggleControls.h"
+#include "game/puzzles/LockInControls.h"
 #include "game/qLOMVIL.h"
 
 namespace {
-const std::string LEVEL3_ANSWER = "123456";
-const std::string LEVEL5_ANSWER = "five";
-constexpr std::array<const char*, 6> LEVEL3_KEYS = {"knop1", "knop2", "knop3", "knop4", "knop5", "knop6"};
-constexpr std::array<const char*, 4> LEVEL5_KEYS = {"knopf", "knopi", "knopv", "knope"};
-} // namespace
+using namespace Levels02to05Art;
+constexpr const auto& LETTERS = qLOMVIL::LETTERS;
 
 // Level 2: every letter is a switch; all six lit opens the door.
 
-void qLOMVIL::setUpLevel2() {
-    resetLitMarks();
-    showLetters(spelscherm.get(), "off");
-    const Handler handlers[] = {&qLOMVIL::onL2KnopeClickEvent, &qLOMVIL::onL2KnopsClickEvent,
-                                &qLOMVIL::onL2KnopcClickEvent, &qLOMVIL::onL2KnopaClickEvent,
-                                &qLOMVIL::onL2KnoppClickEvent, &qLOMVIL::onL2Knope2ClickEvent};
-    armEach(LETTERS, handlers);
+void level2succes(qLOMVIL& c) {
+    c.roomSolved();
 }
 
-void qLOMVIL::onL2KnopeClickEvent() {
-    level2Toggle(0);
-}
-void qLOMVIL::onL2KnopsClickEvent() {
-    level2Toggle(1);
-}
-void qLOMVIL::onL2KnopcClickEvent() {
-    level2Toggle(2);
-}
-void qLOMVIL::onL2KnopaClickEvent() {
-    level2Toggle(3);
-}
-void qLOMVIL::onL2KnoppClickEvent() {
-    level2Toggle(4);
-}
-void qLOMVIL::onL2Knope2ClickEvent() {
-    level2Toggle(5);
+void setUpLevel2(qLOMVIL& c) {
+    c.resetLitMarks();
 }
 
-void qLOMVIL::level2Toggle(std::size_t letter) {
-    sound_klikklak.play();
-    LetterRow row = letterRow();
-    if (LetterToggles::toggle(row, letter)) {
-        level2succes();
-    }
+void onL2KnopeClickEvent(qLOMVIL& c) {
+    LetterToggleControls::press(c, 0, level2succes);
 }
-
-void qLOMVIL::level2succes() {
-    disarmEach(LETTERS);
-    gameState = STATE_LEVEL_UP;
+void onL2KnopsClickEvent(qLOMVIL& c) {
+    LetterToggleControls::press(c, 1, level2succes);
+}
+void onL2KnopcClickEvent(qLOMVIL& c) {
+    LetterToggleControls::press(c, 2, level2succes);
+}
+void onL2KnopaClickEvent(qLOMVIL& c) {
+    LetterToggleControls::press(c, 3, level2succes);
+}
+void onL2KnoppClickEvent(qLOMVIL& c) {
+    LetterToggleControls::press(c, 4, level2succes);
+}
+void onL2Knope2ClickEvent(qLOMVIL& c) {
+    LetterToggleControls::press(c, 5, level2succes);
 }
 
 // Level 3: the keys 1 to 6 type into a window of six.
 
-void qLOMVIL::setUpLevel3() {
-    codestring.clear();
-    showLetters(spelscherm.get(), "off");
-    const Handler handlers[] = {&qLOMVIL::onL3Knop1ClickEvent, &qLOMVIL::onL3Knop2ClickEvent,
-                                &qLOMVIL::onL3Knop3ClickEvent, &qLOMVIL::onL3Knop4ClickEvent,
-                                &qLOMVIL::onL3Knop5ClickEvent, &qLOMVIL::onL3Knop6ClickEvent};
-    armEach(LEVEL3_KEYS, handlers);
+const std::string LEVEL3_ANSWER = "123456";
+
+void level3succes(qLOMVIL& c) {
+    CodeWindowControls::solved(c);
 }
 
-void qLOMVIL::onL3Knop1ClickEvent() {
-    codeWindowKey("knop1", "1", LEVEL3_ANSWER, &qLOMVIL::level3succes);
-}
-void qLOMVIL::onL3Knop2ClickEvent() {
-    codeWindowKey("knop2", "2", LEVEL3_ANSWER, &qLOMVIL::level3succes);
-}
-void qLOMVIL::onL3Knop3ClickEvent() {
-    codeWindowKey("knop3", "3", LEVEL3_ANSWER, &qLOMVIL::level3succes);
-}
-void qLOMVIL::onL3Knop4ClickEvent() {
-    codeWindowKey("knop4", "4", LEVEL3_ANSWER, &qLOMVIL::level3succes);
-}
-void qLOMVIL::onL3Knop5ClickEvent() {
-    codeWindowKey("knop5", "5", LEVEL3_ANSWER, &qLOMVIL::level3succes);
-}
-void qLOMVIL::onL3Knop6ClickEvent() {
-    codeWindowKey("knop6", "6", LEVEL3_ANSWER, &qLOMVIL::level3succes);
+void setUpLevel3(qLOMVIL& c) {
+    c.codestring.clear();
 }
 
-void qLOMVIL::level3succes() {
-    codeWindowSolved(LEVEL3_KEYS);
+void onL3Knop1ClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL3_KEYS[0], "1", LEVEL3_ANSWER, level3succes);
+}
+void onL3Knop2ClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL3_KEYS[1], "2", LEVEL3_ANSWER, level3succes);
+}
+void onL3Knop3ClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL3_KEYS[2], "3", LEVEL3_ANSWER, level3succes);
+}
+void onL3Knop4ClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL3_KEYS[3], "4", LEVEL3_ANSWER, level3succes);
+}
+void onL3Knop5ClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL3_KEYS[4], "5", LEVEL3_ANSWER, level3succes);
+}
+void onL3Knop6ClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL3_KEYS[5], "6", LEVEL3_ANSWER, level3succes);
 }
 
 // Level 4: knop1 walks the letters, knop2 locks the selected one.
 
-void qLOMVIL::setUpLevel4() {
-    laatste = LockInLetters::NONE;
-    resetLitMarks();
-    for (bool* mark : lockMarks()) {
-        *mark = false;
-    }
-    showLetters(spelscherm.get(), "off");
-    arm(spelPart("knop1"), engine::PointerType::Down, &qLOMVIL::onL4Knop1ClickEvent);
-    arm(spelPart("knop2"), engine::PointerType::Down, &qLOMVIL::onL4Knop2ClickEvent);
+void level4succes(qLOMVIL& c) {
+    c.roomSolved();
 }
 
-void qLOMVIL::onL4Knop1ClickEvent() {
-    pressKey("knop1");
-    LetterRow row = letterRow();
-    LockInLetters::selectNext(row, laatste);
-    if (row.allLit()) {
-        level4succes();
-    }
+void setUpLevel4(qLOMVIL& c) {
+    LockInControls::reset(c);
 }
 
-void qLOMVIL::onL4Knop2ClickEvent() {
-    pressKey("knop2");
-    LetterRow row = letterRow();
-    LockInLetters::lockSelected(row, laatste);
-    if (row.allLit()) {
-        level4succes();
-    }
+void onL4Knop1ClickEvent(qLOMVIL& c) {
+    LockInControls::select(c, LEVEL4_KEYS[0], level4succes);
+}
+void onL4Knop2ClickEvent(qLOMVIL& c) {
+    LockInControls::lock(c, LEVEL4_KEYS[1], level4succes);
 }
 
-void qLOMVIL::level4succes() {
-    disarm(spelPart("knop1"));
-    disarm(spelPart("knop2"));
-    gameState = STATE_LEVEL_UP;
+// Level 5: the keys v, e, f, i type into a window of four; the bar's bird counts along.
+
+const std::string LEVEL5_ANSWER = "five";
+
+void level5succes(qLOMVIL& c) {
+    CodeWindowControls::solved(c);
 }
 
-// Level 5: the keys f, i, v, e type into a window of four; the bar's bird counts along.
-
-void qLOMVIL::setUpLevel5() {
-    if (auto* bird = barPart("vogel")) {
+void setUpLevel5(qLOMVIL& c) {
+    if (auto* bird = c.barPart("vogel")) {
         bird->visible = true;
     }
-    codestring.clear();
-    showLetters(spelscherm.get(), "off");
-    const Handler handlers[] = {&qLOMVIL::onL5KnopfClickEvent, &qLOMVIL::onL5KnopiClickEvent,
-                                &qLOMVIL::onL5KnopvClickEvent, &qLOMVIL::onL5KnopeClickEvent};
-    armEach(LEVEL5_KEYS, handlers);
+    c.codestring.clear();
 }
 
-void qLOMVIL::onL5KnopfClickEvent() {
-    codeWindowKey("knopf", "f", LEVEL5_ANSWER, &qLOMVIL::level5succes);
+void onL5KnopvClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL5_KEYS[0], "v", LEVEL5_ANSWER, level5succes);
 }
-void qLOMVIL::onL5KnopiClickEvent() {
-    codeWindowKey("knopi", "i", LEVEL5_ANSWER, &qLOMVIL::level5succes);
+void onL5KnopeClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL5_KEYS[1], "e", LEVEL5_ANSWER, level5succes);
 }
-void qLOMVIL::onL5KnopvClickEvent() {
-    codeWindowKey("knopv", "v", LEVEL5_ANSWER, &qLOMVIL::level5succes);
+void onL5KnopfClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL5_KEYS[2], "f", LEVEL5_ANSWER, level5succes);
 }
-void qLOMVIL::onL5KnopeClickEvent() {
-    codeWindowKey("knope", "e", LEVEL5_ANSWER, &qLOMVIL::level5succes);
+void onL5KnopiClickEvent(qLOMVIL& c) {
+    CodeWindowControls::key(c, LEVEL5_KEYS[3], "i", LEVEL5_ANSWER, level5succes);
 }
+} // namespace
 
-void qLOMVIL::level5succes() {
-    codeWindowSolved(LEVEL5_KEYS);
+namespace Levels02to05 {
+const std::vector<Room>& rooms() {
+    static const std::vector<Room> list = {
+        {2,
+         setUpLevel2,
+         {{LETTERS[0], onL2KnopeClickEvent},
+          {LETTERS[1], onL2KnopsClickEvent},
+          {LETTERS[2], onL2KnopcClickEvent},
+          {LETTERS[3], onL2KnopaClickEvent},
+          {LETTERS[4], onL2KnoppClickEvent},
+          {LETTERS[5], onL2Knope2ClickEvent}}},
+        {3,
+         setUpLevel3,
+         {{LEVEL3_KEYS[0], onL3Knop1ClickEvent},
+          {LEVEL3_KEYS[1], onL3Knop2ClickEvent},
+          {LEVEL3_KEYS[2], onL3Knop3ClickEvent},
+          {LEVEL3_KEYS[3], onL3Knop4ClickEvent},
+          {LEVEL3_KEYS[4], onL3Knop5ClickEvent},
+          {LEVEL3_KEYS[5], onL3Knop6ClickEvent}}},
+        {4, setUpLevel4, {{LEVEL4_KEYS[0], onL4Knop1ClickEvent}, {LEVEL4_KEYS[1], onL4Knop2ClickEvent}}},
+        {5,
+         setUpLevel5,
+         {{LEVEL5_KEYS[0], onL5KnopvClickEvent},
+          {LEVEL5_KEYS[1], onL5KnopeClickEvent},
+          {LEVEL5_KEYS[2], onL5KnopfClickEvent},
+          {LEVEL5_KEYS[3], onL5KnopiClickEvent}}},
+    };
+    return list;
 }
+} // namespace Levels02to05

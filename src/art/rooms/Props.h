@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Painter;
+}
+
+// Things that furnish the rooms, each drawn around the point it stands at. A room's art calls the ones
+// it shows; a hint that only one room has is drawn in that room's own file.
+class Props {
+public:
+    using Subject = void (*)(engine::Painter&);
+
+    static void window(engine::Painter& p, double cx, double cy);
+    // Stands on the floor: its base is at baseY.
+    static void plant(engine::Painter& p, double cx, double baseY);
+    static void lamp(engine::Painter& p, double cx, double cy);
+    // A framed picture; the subject draws inside a 100 x 80 box at the origin.
+    static void framed(engine::Painter& p, double cx, double cy, Subject subject);
+    static void leafPicture(engine::Painter& p);
+    static void dovePicture(engine::Painter& p);
+    static void hillsPicture(engine::Painter& p);
+    static void sign(engine::Painter& p, double cx, double cy, const std::string& text);
+    static void calendar(engine::Painter& p, double cx, double cy, const std::string& day);
+    static void clock(engine::Painter& p, double cx, double cy);
+    static void shelf(engine::Painter& p, double cx, double cy);
+    static void rug(engine::Painter& p, double cx, double cy);
+    static void shirt(engine::Painter& p, double cx, double cy, const std::string& number);
+    // A board with groups of one to six dots, left to right.
+    static void dots(engine::Painter& p, double cx, double cy);
+};

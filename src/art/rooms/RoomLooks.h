@@ -1,0 +1,14 @@
+#pragma once
+
+#include "art/rooms/RoomLook.h"
+
+#include <map>
+
+// Every room's look by its level, 1 to 40 and the end screen: the rooms of the groups, and the rooms
+// whose puzzle is still to come as they are furnished today.
+class RoomLooks {
+public:
+    static const std::map<int, const RoomLook*>& byLevel();
+    // Null for a level no room has.
+    static const RoomLook* find(int level);
+};

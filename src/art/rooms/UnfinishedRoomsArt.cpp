@@ -1,0 +1,161 @@
+#include "art/rooms/UnfinishedRoomsArt.h"
+
+#include "art/rooms/Props.h"
+
+// Rooms whose puzzle is still to come, furnished as they will be: their walls, floors, props and the
+// scenery living in them. A group that builds a room's puzzle takes its row over into its own file.
+const std::vector<RoomLook>& UnfinishedRoomsArt::rooms() {
+    using Wall = RoomShell::Wall;
+    using Floor = RoomShell::Floor;
+    static const std::vector<RoomLook> looks = {
+        {6, RoomShell{0x2F3D4F, Wall::Wainscot, 0x6A5440, Floor::Carpet},
+         [](engine::Painter& p) {
+             Props::lamp(p, 90, 300);
+             Props::lamp(p, 380, 300);
+         }},
+        {7, RoomShell{0x6E5F3E, Wall::Tiles, 0x4E5A64, Floor::Stone},
+         [](engine::Painter& p) { Props::framed(p, 250, 190, Props::hillsPicture); }},
+        {8,
+         RoomShell{0x44614F, Wall::Stripes, 0x8A6A48, Floor::Boards},
+         [](engine::Painter& p) {
+             Props::framed(p, 250, 190, Props::leafPicture);
+             Props::plant(p, 400, 392);
+         },
+         {},
+         {{"vogelpiktmovie", 150, 426}}},
+        {9,
+         RoomShell{0x4B4560, Wall::Plain, 0x6B4E5E, Floor::Carpet},
+         [](engine::Painter& p) { Props::sign(p, 330, 170, "shh\u2026"); },
+         {},
+         {{"staartmov", 180, 392}}},
+        {10, RoomShell{0x5C7088, Wall::Wainscot, 0xA08462, Floor::Boards},
+         [](engine::Painter& p) { Props::framed(p, 250, 190, Props::dovePicture); }},
+        {11, RoomShell{0x3A5A3A, Wall::Stripes, 0x7C8A5A, Floor::Carpet},
+         [](engine::Painter& p) { Props::shirt(p, 250, 200, "11"); }},
+        {12,
+         RoomShell{0x5E4A3A, Wall::Bricks, 0x6A6A6A, Floor::Stone},
+         [](engine::Painter& p) {
+             Props::shelf(p, 200, 150);
+             Props::lamp(p, 400, 300);
+         },
+         {},
+         {{"ooglid", 90, 340}}},
+        {13, RoomShell{0x4A6A78, Wall::Plain, 0x947050, Floor::Boards},
+         [](engine::Painter& p) {
+             Props::framed(p, 250, 190, Props::hillsPicture);
+             Props::rug(p, 250, 415);
+         }},
+        {14,
+         RoomShell{0x6A5040, Wall::Wainscot, 0x5E4632, Floor::Boards},
+         [](engine::Painter& p) { Props::sign(p, 300, 160, "| | |"); },
+         {},
+         {{"vogeleindjump", 180, 430}}},
+        {15,
+         RoomShell{0x50486A, Wall::Dots, 0x7A6A8A, Floor::Checks},
+         [](engine::Painter& p) { Props::window(p, 200, 180); },
+         {},
+         {{"vogelhuptescape", 140, 252}}},
+        {16, RoomShell{0x3D4A5C, Wall::Tiles, 0x8A7660, Floor::Stone},
+         [](engine::Painter& p) {
+             Props::plant(p, 80, 392);
+             Props::plant(p, 410, 392);
+         }},
+        {17,
+         RoomShell{0x6A6438, Wall::Stripes, 0x8A6A3A, Floor::Boards},
+         [](engine::Painter& p) { Props::window(p, 250, 180); },
+         {},
+         {{"vogelkijkopmovie", 250, 252}}},
+        {18, RoomShell{0x5A3E4E, Wall::Plain, 0x6E5A4A, Floor::Carpet},
+         [](engine::Painter& p) { Props::sign(p, 250, 160, "\u29D7"); }},
+        {19,
+         RoomShell{0x3E5E5E, Wall::Wainscot, 0x7A5E44, Floor::Boards},
+         [](engine::Painter& p) { Props::shelf(p, 250, 150); },
+         {},
+         {{"staartmov", 200, 392}}},
+        {20, RoomShell{0x5E6A7A, Wall::Bricks, 0x6A5A4A, Floor::Stone},
+         [](engine::Painter& p) { Props::calendar(p, 250, 190, "20"); }},
+        {21, RoomShell{0x4A3E5A, Wall::Stripes, 0x5A6A7A, Floor::Checks},
+         [](engine::Painter& p) { Props::clock(p, 250, 190); }},
+        {22,
+         RoomShell{0x6A4E3E, Wall::Dots, 0x8A6A4A, Floor::Boards},
+         [](engine::Painter& p) { Props::calendar(p, 150, 190, "22"); },
+         {},
+         {{"vogelpiktmovie", 330, 426}}},
+        {23, RoomShell{0x3E6A58, Wall::Plain, 0x7A7A6A, Floor::Stone},
+         [](engine::Painter& p) {
+             Props::lamp(p, 80, 300);
+             Props::rug(p, 280, 415);
+         }},
+        {24,
+         RoomShell{0x5A5A6A, Wall::Tiles, 0x6A5A40, Floor::Boards},
+         [](engine::Painter& p) { Props::sign(p, 250, 160, "NEW NEWS"); },
+         {},
+         {{"vogelkijkopmovie", 90, 426}}},
+        {25, RoomShell{0x6E4A5A, Wall::Wainscot, 0x8A7050, Floor::Carpet},
+         [](engine::Painter& p) { Props::sign(p, 250, 170, "1\u00B79\u00B75"); }},
+        {26,
+         RoomShell{0x405A70, Wall::Stripes, 0x7A6048, Floor::Boards},
+         [](engine::Painter& p) {
+             Props::window(p, 120, 180);
+             Props::sign(p, 340, 160, "\u25CB");
+         },
+         {},
+         {{"ooglid", 340, 260}}},
+        {27, RoomShell{0x5A5040, Wall::Bricks, 0x5A5A5A, Floor::Stone},
+         [](engine::Painter& p) { Props::sign(p, 250, 170, "4 x 4"); }},
+        {28,
+         RoomShell{0x3A4A3A, Wall::Plain, 0x6A4E3A, Floor::Boards},
+         [](engine::Painter& p) { Props::lamp(p, 250, 300); },
+         {},
+         {{"vogelpiktmovie", 120, 426}}},
+        {29, RoomShell{0x4E5E7E, Wall::Dots, 0x8A8A7A, Floor::Checks},
+         [](engine::Painter& p) { Props::sign(p, 250, 170, "404"); }},
+        {30,
+         RoomShell{0x6A5A4A, Wall::Wainscot, 0x5A4636, Floor::Boards},
+         [](engine::Painter& p) { Props::sign(p, 200, 160, "|||| |||| ||"); },
+         {},
+         {{"vogeleindjump", 320, 430}}},
+        {31,
+         RoomShell{0x3E4E6A, Wall::Tiles, 0x7A6A5A, Floor::Stone},
+         [](engine::Painter& p) { Props::window(p, 250, 180); },
+         {},
+         {{"vogelhuptescape", 200, 252}}},
+        {32, RoomShell{0x5A3A3A, Wall::Stripes, 0x8A7060, Floor::Carpet},
+         [](engine::Painter& p) { Props::dots(p, 250, 190); }},
+        {33,
+         RoomShell{0x3A5A50, Wall::Plain, 0x7A5A40, Floor::Boards},
+         [](engine::Painter& p) {
+             Props::shelf(p, 250, 150);
+             Props::plant(p, 70, 392);
+         },
+         {},
+         {{"staartmov", 300, 392}}},
+        {34, RoomShell{0x6A6A50, Wall::Bricks, 0x5E5044, Floor::Stone},
+         [](engine::Painter& p) { Props::sign(p, 250, 165, "\u2302"); }},
+        {35,
+         RoomShell{0x4A4A6A, Wall::Wainscot, 0x8A6A50, Floor::Boards},
+         [](engine::Painter& p) { Props::sign(p, 240, 165, "1 2 3 4 5 6 7 8 9 10"); },
+         {},
+         {{"ooglid", 380, 300}}},
+        {36, RoomShell{0x5A4A3A, Wall::Stripes, 0x6A6A7A, Floor::Checks},
+         [](engine::Painter& p) { Props::sign(p, 120, 180, "\u2191"); }},
+        {37,
+         RoomShell{0x3E5A6A, Wall::Dots, 0x8A7A5A, Floor::Carpet},
+         [](engine::Painter& p) { Props::dots(p, 250, 190); },
+         {},
+         {{"vogelhuptescape", 90, 426}}},
+        {38, RoomShell{0x50505E, Wall::Tiles, 0x6A5240, Floor::Boards},
+         [](engine::Painter& p) {
+             Props::plant(p, 90, 392);
+             Props::clock(p, 300, 180);
+         }},
+        {39,
+         RoomShell{0x6A4A4A, Wall::Plain, 0x7A7060, Floor::Stone},
+         [](engine::Painter& p) { Props::sign(p, 250, 165, "\u2302"); },
+         {},
+         {{"vogelpiktmovie", 380, 426}}},
+        {40, RoomShell{0x2E3A4E, Wall::Wainscot, 0x8A6440, Floor::Boards},
+         [](engine::Painter& p) { Props::sign(p, 240, 175, "58qLomvil"); }},
+    };
+    return looks;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/GameFixture.h"
+
+#include <map>
+#include <string>
+
+// A game in the room of one level, entered as a player enters it: level 1 through Play, every other
+// room through the saved level and Continue.
+class RoomFixture : public GameFixture {
+protected:
+    void enterLevel(int level);
+    bool solved() { return game().gameState == qLOMVIL::STATE_LEVEL_UP; }
+    static std::string letterPath(std::size_t i) { return std::string("spel.") + qLOMVIL::LETTERS[i]; }
+    // Which letters rest lit once their transitions are over ('1' lit, '0' not, E first): a transition
+    // rests on its last frame, under its own label, so the label tells the state it ended in.
+    std::string restingLetters();
+    // Every field of the controller by its name.
+    std::map<std::string, nlohmann::json> fields();
+    // The fields that differ between two snapshots, one "name: before -> after" a line.
+    static std::string changedFields(const std::map<std::string, nlohmann::json>& before,
+                                     const std::map<std::string, nlohmann::json>& after);
+};
