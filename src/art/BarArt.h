@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/LevelScreenArt.h"
+
 namespace engine {
 class SymbolLibrary;
 }
@@ -9,7 +11,7 @@ class SymbolLibrary;
 class BarArt {
 public:
     static constexpr int DIP_FRAMES = 12;
-    static constexpr int LEVEL_MARKS = 41;
+    static constexpr int LEVEL_MARKS = LevelScreenArt::END_SCREEN;
     static constexpr double TOP = 440, HEIGHT = 40;
 
     static void define(engine::SymbolLibrary& library);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "art/LevelScreenArt.h"
+
 namespace engine {
 class SymbolLibrary;
 }
@@ -8,7 +10,7 @@ class SymbolLibrary;
 // backing "digitlevelbar".
 class DigitArt {
 public:
-    static constexpr int HIGHEST = 40;
+    static constexpr int HIGHEST = LevelScreenArt::ROOMS;
     static constexpr int ROLL_FRAMES = 4;
     static constexpr double WINDOW_W = 64, WINDOW_H = 46;
 

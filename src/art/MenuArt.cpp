@@ -1,6 +1,7 @@
 #include "art/MenuArt.h"
 
 #include "art/ArtKit.h"
+#include "art/LevelScreenArt.h"
 #include "art/Palette.h"
 #include "engine/Clip.h"
 #include "engine/SymbolLibrary.h"
@@ -63,9 +64,9 @@ engine::Symbol menu() {
     s.name = "menuscherm";
     s.draw = drawBackdrop;
     s.placements.emplace_back("vogeleindjump", "vogeleindjump", 1, 1, 110, 452);
-    const char* letters[] = {"letter_e", "letter_s", "letter_c", "letter_a", "letter_p", "letter_e2"};
-    for (int i = 0; i < 6; ++i) {
-        engine::Placement letter(letters[i], "letter", 1, 1, W / 2 + (i - 2.5) * TITLE_GAP, TITLE_Y);
+    for (std::size_t i = 0; i < LevelScreenArt::LETTERS.size(); ++i) {
+        engine::Placement letter(LevelScreenArt::LETTERS[i], "letter", 1, 1,
+                                 W / 2 + (static_cast<double>(i) - 2.5) * TITLE_GAP, TITLE_Y);
         letter.scaleX = letter.scaleY = TITLE_SCALE;
         s.placements.push_back(letter);
     }

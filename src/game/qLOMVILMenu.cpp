@@ -6,7 +6,7 @@
 #include <cmath>
 
 namespace {
-constexpr int LAST_LEVEL = 40;
+constexpr int LAST_LEVEL = LevelScreenArt::ROOMS;
 }
 
 void qLOMVIL::initMenu() {

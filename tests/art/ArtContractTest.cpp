@@ -1,6 +1,7 @@
 #include "ArtFixture.h"
 
 #include "art/LetterArt.h"
+#include "art/LevelScreenArt.h"
 #include "engine/SymbolLibrary.h"
 
 #include <gtest/gtest.h>
@@ -104,8 +105,8 @@ TEST_F(ArtContractTest, ChildrenSitOnTheirFrames) {
         {"menuscherm", "kgamesbutton", 1, 1},
         {"menuscherm", "vogeleindjump", 1, 1},
     };
-    for (const char* letter : {"letter_e", "letter_s", "letter_c", "letter_a", "letter_p", "letter_e2"}) {
-        cases.push_back({"spel", letter, 1, 40});
+    for (const char* letter : LevelScreenArt::LETTERS) {
+        cases.push_back({"spel", letter, 1, LevelScreenArt::ROOMS});
         cases.push_back({"menuscherm", letter, 1, 1});
     }
     for (const PlacementCase& c : cases) {
