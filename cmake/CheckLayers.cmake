@@ -1,9 +1,13 @@
 # Fails when a source includes a layer above its own: the engine sees only itself, the art only the
-# engine, and nothing above the platform sees SDL, Cairo, Pango, curl or the platform.
+# engine, the seams' implementations (Cairo, HTTP, the stand-ins) only the engine and the platform,
+# and nothing above the platform sees SDL, Cairo, Pango, curl or the platform.
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 set(rules
     "engine|engine/"
     "art|engine/,art/"
+    "platform/cairo|engine/,platform/"
+    "platform/net|engine/,platform/"
+    "platform/sim|engine/,platform/"
     "app|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/"
     "game|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/"
     "model|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/"
@@ -26,7 +30,9 @@ foreach(rule IN LISTS rules)
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" header "${line}")
             if(header MATCHES "${system_headers}")
-                list(APPEND failures "${file}: ${header}")
+                if(NOT layer MATCHES "^platform/")
+                    list(APPEND failures "${file}: ${header}")
+                endif()
             elseif(header MATCHES "/")
                 set(ok FALSE)
                 foreach(prefix IN LISTS allowed)
