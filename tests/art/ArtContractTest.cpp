@@ -2,6 +2,7 @@
 
 #include "art/LetterArt.h"
 #include "art/LevelScreenArt.h"
+#include "art/rooms/Level01Art.h"
 #include "engine/SymbolLibrary.h"
 
 #include <gtest/gtest.h>
@@ -88,7 +89,7 @@ TEST_F(ArtContractTest, ChildrenSitOnTheirFrames) {
         {"spel", "deur", 1, 40},
         {"spel", "okbalmovie", 1, 39},
         {"spel", "barondermovie", 1, 41},
-        {"spel", "knop1", 1, 1},
+        {"spel", Level01Art::BIG_KEY, 1, 1},
         {"spel", "buttonkorvagames", 41, 41},
         {"okbalmovie", "okbal", 1, 60},
         {"baronder", "escape", 1, 1},

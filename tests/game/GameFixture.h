@@ -2,6 +2,7 @@
 
 #include "support/GameDriver.h"
 
+#include "art/rooms/Level01Art.h"
 #include "engine/Clip.h"
 #include "game/qLOMVIL.h"
 
@@ -37,11 +38,12 @@ protected:
 
     void solveLevel1() {
         for (int i = 0; i < 6; ++i) {
-            ASSERT_TRUE(driver->press("spel.knop1")) << "press " << i + 1;
+            ASSERT_TRUE(driver->press(bigKey())) << "press " << i + 1;
         }
         ASSERT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP);
     }
 
+    static std::string bigKey() { return std::string("spel.") + Level01Art::BIG_KEY; }
     qLOMVIL& game() { return driver->game(); }
     std::string label(const std::string& path) {
         auto* clip = driver->clip(path);

@@ -68,17 +68,17 @@ TEST_F(LevelChange, LevelOneLightsOneLetterPerPressAndSolvesOnTheSixth) {
     }
     driver->events();
     for (std::size_t press = 0; press < qLOMVIL::LETTERS.size(); ++press) {
-        ASSERT_TRUE(driver->press("spel.knop1"));
+        ASSERT_TRUE(driver->press(bigKey()));
         for (std::size_t i = 0; i < qLOMVIL::LETTERS.size(); ++i) {
             EXPECT_EQ(label(std::string("spel.") + qLOMVIL::LETTERS[i]), i <= press ? "on" : "off")
                 << "after press " << press + 1;
         }
-        EXPECT_EQ(driver->clip("spel.knop1")->currentFrame(), 2) << "the key plays its press";
+        EXPECT_EQ(driver->clip(bigKey())->currentFrame(), 2) << "the key plays its press";
     }
     EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP);
     EXPECT_EQ(countEvents(driver->events(), "sound \"soundklik\""), 6);
-    EXPECT_FALSE(game().isArmed(*driver->clip("spel.knop1")));
-    driver->press("spel.knop1");
+    EXPECT_FALSE(game().isArmed(*driver->clip(bigKey())));
+    driver->press(bigKey());
     EXPECT_EQ(game().telklik, 6) << "a seventh press does nothing";
 }
 
