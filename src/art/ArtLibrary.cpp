@@ -5,9 +5,12 @@
 #include "art/DigitArt.h"
 #include "art/DoorArt.h"
 #include "art/KeyArt.h"
+#include "art/LampArt.h"
+#include "art/LeafArt.h"
 #include "art/LetterArt.h"
 #include "art/LevelScreenArt.h"
 #include "art/MenuArt.h"
+#include "art/PerchBirdArt.h"
 #include "art/SceneryArt.h"
 #include "art/SplashArt.h"
 
@@ -20,6 +23,9 @@ void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     BarArt::define(library);
     DigitArt::define(library);
     SceneryArt::define(library);
+    LampArt::define(library);
+    LeafArt::define(library);
+    PerchBirdArt::define(library);
     MenuArt::define(library);
     LevelScreenArt::define(library);
 }

@@ -21,13 +21,19 @@ void placeScenery(engine::Symbol& s) {
     }
 }
 
+void place(engine::Symbol& s, int level, const std::vector<RoomLook::Control>& clips) {
+    for (const RoomLook::Control& clip : clips) {
+        engine::Placement& placed =
+            s.placements.emplace_back(clip.instance, clip.symbol, level, level, clip.x, clip.y);
+        placed.scaleX = placed.scaleY = clip.scale;
+    }
+}
+
+// The parts a room's puzzle drives sit behind its controls.
 void placeControls(engine::Symbol& s) {
     for (const auto& [level, look] : RoomLooks::byLevel()) {
-        for (const RoomLook::Control& control : look->controls) {
-            engine::Placement& placed = s.placements.emplace_back(control.instance, control.symbol, level,
-                                                                  level, control.x, control.y);
-            placed.scaleX = placed.scaleY = control.scale;
-        }
+        place(s, level, look->parts);
+        place(s, level, look->controls);
     }
 }
 

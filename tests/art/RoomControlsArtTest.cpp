@@ -38,13 +38,32 @@ protected:
         EXPECT_NE(key, nullptr) << instance << " on frame " << frame;
         return key != nullptr ? *key : level;
     }
-    // The controls the room's look places, as they stand on its frame.
+    // What takes the presses of a control: the control itself, or the first part inside it with a
+    // hit shape (a leaf's "bbutton").
+    static engine::DisplayObject* pressable(engine::DisplayObject& control) {
+        if (control.stageBounds()) {
+            return &control;
+        }
+        if (auto* container = dynamic_cast<engine::Container*>(&control)) {
+            for (const auto& child : container->children()) {
+                if (engine::DisplayObject* inner = pressable(*child)) {
+                    return inner;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // The pressable parts of the controls the room's look places, as they stand on its frame.
     std::vector<engine::DisplayObject*> keysOn(int frame) {
         level.gotoAndStop(frame);
         std::vector<engine::DisplayObject*> keys;
         if (const RoomLook* look = RoomLooks::find(frame)) {
             for (const RoomLook::Control& control : look->controls) {
-                keys.push_back(&keyOn(frame, control.instance));
+                engine::DisplayObject* key = pressable(keyOn(frame, control.instance));
+                EXPECT_NE(key, nullptr) << control.instance << " in room " << frame << " takes no press";
+                if (key != nullptr) {
+                    keys.push_back(key);
+                }
             }
         }
         return keys;
@@ -105,7 +124,8 @@ TEST_F(RoomControlsArtTest, KeysStayClearOfTheFrameAndOfEachOther) {
         const std::vector<engine::DisplayObject*> keys = keysOn(frame);
         for (std::size_t i = 0; i < keys.size(); ++i) {
             const engine::Rect bounds = *keys[i]->stageBounds();
-            const std::string where = keys[i]->name + "@" + std::to_string(frame) + " " + describe(bounds);
+            const std::string where = keys[i]->parent()->name + "." + keys[i]->name + "@" +
+                                      std::to_string(frame) + " " + describe(bounds);
             for (const auto& [part, area] : parts) {
                 EXPECT_FALSE(overlap(bounds, area)) << where << " covers the " << part;
             }

@@ -72,18 +72,6 @@ void Props::framed(Painter& p, double cx, double cy, Subject subject) {
     p.restore();
 }
 
-void Props::leafPicture(Painter& p) {
-    p.beginPath();
-    p.moveTo(50, 8);
-    p.quadraticCurveTo(78, 40, 50, 70);
-    p.quadraticCurveTo(22, 40, 50, 8);
-    p.fill(Paint::solid(Color::rgb(0x5AA04E)));
-    p.beginPath();
-    p.moveTo(50, 14);
-    p.lineTo(50, 76);
-    p.stroke(Paint::solid(Color::rgb(0x356B30)), 2);
-}
-
 void Props::dovePicture(Painter& p) {
     p.beginPath();
     p.moveTo(30, 42);

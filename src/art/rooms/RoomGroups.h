@@ -6,4 +6,5 @@
 #define TESSAMOR_ROOM_GROUPS(GROUP)                                                                          \
     GROUP(Level01)                                                                                           \
     GROUP(Levels02to05)                                                                                      \
+    GROUP(Levels06to10)                                                                                      \
     GROUP(EndScreen)

@@ -13,7 +13,8 @@ class Painter;
 // front of them (props, the hint, the panels that carry its keys), the controls its puzzle presses
 // and the scenery that lives in it.
 struct RoomLook {
-    // A control the room's puzzle presses by its instance name.
+    // A clip of the room that its puzzle reaches by its instance name: a control the player presses,
+    // or a part the puzzle drives (a lamp, a picture).
     struct Control {
         const char* instance;
         const char* symbol;
@@ -31,4 +32,5 @@ struct RoomLook {
     void (*draw)(engine::Painter&) = nullptr;
     std::vector<Control> controls = {};
     std::vector<Life> scenery = {};
+    std::vector<Control> parts = {};
 };

@@ -8,28 +8,6 @@ const std::vector<RoomLook>& UnfinishedRoomsArt::rooms() {
     using Wall = RoomShell::Wall;
     using Floor = RoomShell::Floor;
     static const std::vector<RoomLook> looks = {
-        {6, RoomShell{0x2F3D4F, Wall::Wainscot, 0x6A5440, Floor::Carpet},
-         [](engine::Painter& p) {
-             Props::lamp(p, 90, 300);
-             Props::lamp(p, 380, 300);
-         }},
-        {7, RoomShell{0x6E5F3E, Wall::Tiles, 0x4E5A64, Floor::Stone},
-         [](engine::Painter& p) { Props::framed(p, 250, 190, Props::hillsPicture); }},
-        {8,
-         RoomShell{0x44614F, Wall::Stripes, 0x8A6A48, Floor::Boards},
-         [](engine::Painter& p) {
-             Props::framed(p, 250, 190, Props::leafPicture);
-             Props::plant(p, 400, 392);
-         },
-         {},
-         {{"vogelpiktmovie", 150, 426}}},
-        {9,
-         RoomShell{0x4B4560, Wall::Plain, 0x6B4E5E, Floor::Carpet},
-         [](engine::Painter& p) { Props::sign(p, 330, 170, "shh\u2026"); },
-         {},
-         {{"staartmov", 180, 392}}},
-        {10, RoomShell{0x5C7088, Wall::Wainscot, 0xA08462, Floor::Boards},
-         [](engine::Painter& p) { Props::framed(p, 250, 190, Props::dovePicture); }},
         {11, RoomShell{0x3A5A3A, Wall::Stripes, 0x7C8A5A, Floor::Carpet},
          [](engine::Painter& p) { Props::shirt(p, 250, 200, "11"); }},
         {12,

@@ -1,8 +1,7 @@
 #include "game/levels/RoomFixture.h"
 
+#include "art/LetterArt.h"
 #include "game/ControllerFields.h"
-
-#include <set>
 
 void RoomFixture::enterLevel(int level) {
     storeSavedLevel(level);
@@ -13,11 +12,11 @@ void RoomFixture::enterLevel(int level) {
 
 std::string RoomFixture::restingLetters() {
     driver->tick(12);
-    const std::set<std::string> lit = {"on", "offon", "onon"};
     std::string row;
     for (std::size_t i = 0; i < qLOMVIL::LETTERS.size(); ++i) {
-        EXPECT_FALSE(driver->clip(letterPath(i))->isPlaying());
-        row += lit.count(label(letterPath(i))) != 0 ? '1' : '0';
+        const engine::Clip* letter = driver->clip(letterPath(i));
+        EXPECT_FALSE(letter->isPlaying());
+        row += LetterArt::restingStateAt(letter->currentFrame()) == LetterArt::State::On ? '1' : '0';
     }
     return row;
 }

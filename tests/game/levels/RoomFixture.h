@@ -12,8 +12,7 @@ protected:
     void enterLevel(int level);
     bool solved() { return game().gameState == qLOMVIL::STATE_LEVEL_UP; }
     static std::string letterPath(std::size_t i) { return std::string("spel.") + qLOMVIL::LETTERS[i]; }
-    // Which letters rest lit once their transitions are over ('1' lit, '0' not, E first): a transition
-    // rests on its last frame, under its own label, so the label tells the state it ended in.
+    // Which letters rest lit once their transitions are over ('1' lit, '0' not, E first).
     std::string restingLetters();
     // Every field of the controller by its name.
     std::map<std::string, nlohmann::json> fields();

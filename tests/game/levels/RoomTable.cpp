@@ -2,14 +2,43 @@
 
 #include <set>
 
-void EveryRoom::pressAll(const std::vector<std::string>& controls) {
-    for (const std::string& control : controls) {
-        ASSERT_TRUE(driver->press("spel." + control)) << control;
+namespace {
+bool startsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool isPress(const std::string& move) {
+    return !startsWith(move, "tick ") && !startsWith(move, "until ");
+}
+} // namespace
+
+void EveryRoom::play(const std::string& move) {
+    if (startsWith(move, "tick ")) {
+        driver->tick(std::stoi(move.substr(5)));
+    } else if (startsWith(move, "until ")) {
+        const std::string field = move.substr(6);
+        for (int ticks = 0; ticks < 1000 && !game().getField(field); ++ticks) {
+            driver->tick();
+        }
+        ASSERT_TRUE(game().getField(field)) << field << " never came true";
+    } else {
+        ASSERT_TRUE(driver->press("spel." + move)) << move;
+    }
+}
+
+void EveryRoom::play(const std::vector<std::string>& moves) {
+    for (const std::string& move : moves) {
+        play(move);
     }
 }
 
 std::vector<std::string> EveryRoom::controls() const {
-    const std::set<std::string> once(GetParam().shortest.begin(), GetParam().shortest.end());
+    std::set<std::string> once;
+    for (const std::string& move : GetParam().shortest) {
+        if (isPress(move)) {
+            once.insert(move);
+        }
+    }
     return {once.begin(), once.end()};
 }
 
@@ -20,41 +49,56 @@ void EveryRoom::leaveForTheMenuAndComeBack() {
     ASSERT_EQ(game().lvl, GetParam().level);
 }
 
+std::map<std::string, nlohmann::json> EveryRoom::roomFields() {
+    std::map<std::string, nlohmann::json> snapshot = fields();
+    for (const std::string& field : GetParam().carried) {
+        snapshot.erase(field);
+    }
+    return snapshot;
+}
+
+long EveryRoom::pressSounds(const std::vector<std::string>& events) {
+    return countEvents(events, std::string("sound \"") + GetParam().sound + "\"");
+}
+
 std::string roomName(const ::testing::TestParamInfo<RoomPlay>& info) {
     return info.param.name;
 }
 
-TEST_P(EveryRoom, TheShortestWayOutSolvesOnItsLastPress) {
+TEST_P(EveryRoom, TheShortestWayOutSolvesOnItsLastMove) {
     const RoomPlay& c = GetParam();
     enterLevel(c.level);
     for (std::size_t i = 0; i < c.shortest.size(); ++i) {
-        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
-        ASSERT_TRUE(driver->press("spel." + c.shortest[i]));
+        ASSERT_FALSE(solved()) << "solved early, before move " << i + 1 << " (" << c.shortest[i] << ")";
+        play(c.shortest[i]);
     }
     EXPECT_TRUE(solved());
     EXPECT_EQ(restingLetters(), "111111");
 }
 
+// A push key plays its press at once; the sound may come on the press or, where a per-tick step
+// answers the press, on the next tick.
 TEST_P(EveryRoom, EachPressSoundsAndAKeyPlaysItsPress) {
     const RoomPlay& c = GetParam();
     enterLevel(c.level);
-    driver->events();
     for (const std::string& control : controls()) {
+        play(c.ready);
+        driver->events();
         ASSERT_TRUE(driver->press("spel." + control));
-        const std::vector<std::string> events = driver->events();
-        EXPECT_EQ(countEvents(events, std::string("sound \"") + c.sound + "\""), 1) << control;
         if (c.pushKeys) {
             EXPECT_EQ(driver->clip("spel." + control)->currentFrame(), 2) << control << " plays from frame 2";
             EXPECT_TRUE(driver->clip("spel." + control)->isPlaying()) << control;
         }
+        driver->tick();
+        EXPECT_EQ(pressSounds(driver->events()), 1) << control;
         driver->tick(12);
     }
 }
 
-TEST_P(EveryRoom, PressesAfterTheSuccessChangeNothing) {
+TEST_P(EveryRoom, NothingChangesAfterTheSuccess) {
     const RoomPlay& c = GetParam();
     enterLevel(c.level);
-    pressAll(c.shortest);
+    play(c.shortest);
     ASSERT_TRUE(solved());
     const auto solvedFields = fields();
     driver->events();
@@ -63,22 +107,22 @@ TEST_P(EveryRoom, PressesAfterTheSuccessChangeNothing) {
         EXPECT_FALSE(game().isArmed(*driver->clip("spel." + control))) << control;
     }
     EXPECT_EQ(changedFields(solvedFields, fields()), "");
-    EXPECT_EQ(countEvents(driver->events(), std::string("sound \"") + c.sound + "\""), 0);
+    EXPECT_EQ(pressSounds(driver->events()), 0);
 }
 
-// Leaving halfway and coming back must not carry the old presses into the room.
+// Leaving halfway and coming back must not carry the old moves into the room.
 TEST_P(EveryRoom, ComingBackStartsTheRoomClean) {
     const RoomPlay& c = GetParam();
     enterLevel(c.level);
-    const auto clean = fields();
-    pressAll(c.someWay);
-    ASSERT_NE(changedFields(clean, fields()), "")
-        << "the presses must leave a trace for this test to mean anything";
+    const auto clean = roomFields();
+    play(c.someWay);
+    ASSERT_NE(changedFields(clean, roomFields()), "")
+        << "the moves must leave a trace for this test to mean anything";
     leaveForTheMenuAndComeBack();
-    EXPECT_EQ(changedFields(clean, fields()), "");
+    EXPECT_EQ(changedFields(clean, roomFields()), "");
     for (std::size_t i = 0; i < qLOMVIL::LETTERS.size(); ++i) {
         EXPECT_EQ(label(letterPath(i)), "off") << qLOMVIL::LETTERS[i];
     }
-    pressAll(c.shortest);
+    play(c.shortest);
     EXPECT_TRUE(solved()) << "the shortest way out still works after coming back";
 }

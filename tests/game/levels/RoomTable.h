@@ -6,16 +6,23 @@
 #include <string>
 #include <vector>
 
-// What every room shares, one row per room: its shortest way out, a start with some presses in it,
+// What every room shares, one row per room: its shortest way out, a start with some moves in it,
 // the sound of a press and whether its controls are push keys. Each group's test adds its rows with
 // INSTANTIATE_TEST_SUITE_P(Group, EveryRoom, ...).
+//
+// A move is the path of a control under the level screen to press ("knop1", "blad1.bbutton"),
+// "tick N" to let N ticks pass, or "until FIELD" to tick until the controller's field is true.
 struct RoomPlay {
     const char* name;
     int level;
-    std::vector<std::string> shortest; // instance names on the level screen
+    std::vector<std::string> shortest;
     std::vector<std::string> someWay;
     const char* sound;
     bool pushKeys;
+    // Moves that make a single press count (level 6: wait for the lamp).
+    std::vector<std::string> ready = {};
+    // Fields the room keeps from one visit to the next, as the game means it to (level 9's pointer).
+    std::vector<std::string> carried = {};
 };
 
 inline void PrintTo(const RoomPlay& c, std::ostream* os) {
@@ -24,10 +31,14 @@ inline void PrintTo(const RoomPlay& c, std::ostream* os) {
 
 class EveryRoom : public RoomFixture, public ::testing::WithParamInterface<RoomPlay> {
 protected:
-    void pressAll(const std::vector<std::string>& controls);
-    // Every control of the room, once each.
+    void play(const std::vector<std::string>& moves);
+    void play(const std::string& move);
+    // Every control the shortest way presses, once each.
     std::vector<std::string> controls() const;
     void leaveForTheMenuAndComeBack();
+    // The controller's fields, without those the room carries from visit to visit.
+    std::map<std::string, nlohmann::json> roomFields();
+    long pressSounds(const std::vector<std::string>& events);
 };
 
 // The test name of a row.
