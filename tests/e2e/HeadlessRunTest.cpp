@@ -85,8 +85,8 @@ TEST(HeadlessRun, AnswersAndErrors) {
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("error: no field noSuchField"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 2), ElementsAre("null", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("error: no dialog is open"));
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 4), ElementsAre("error: no instance spel.knop1 on screen"));
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 5), ElementsAre("error: not a number: x"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 4), ElementsAre("error: no instance spel.knop1"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 5), ElementsAre("error: not a number: x; usage: wait MS"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 6), ElementsAre("oldx=null", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 7), ElementsAre("1", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 8), ElementsAre("ok"));
@@ -134,7 +134,8 @@ TEST(HeadlessRun, ScreenshotWritesAPng) {
     EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 2).front(), HasSubstr("error:"));
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("error: usage: screenshot FILE [W H]"))
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3),
+                ElementsAre("error: a size needs both W and H; usage: screenshot FILE [W H]"))
         << "a width without a height is a mistake, not the default size";
     for (const auto& file : {splash, wide}) {
         std::ifstream png(file, std::ios::binary);
