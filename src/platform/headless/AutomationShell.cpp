@@ -244,7 +244,8 @@ void AutomationShell::cmdPointer(const Args& args, const std::string& kind) {
 
 // A press on a path checks first that a player could press it: shown and armed.
 void AutomationShell::cmdPress(const Args& args) {
-    if (args.size() == 2 && !looksLikeNumber(args[1]) && !isArmed(shown(args[1]))) {
+    const bool atPath = args.size() == 2 && !looksLikeNumber(args[1]);
+    if (atPath && !isArmed(shown(args[1]))) {
         throw Failure{args[1] + " is not armed"};
     }
     const auto [px, py] = point(args, 1);

@@ -73,7 +73,7 @@ private:
     static int wholeIn(const std::string& text, int lowest, int highest);
     // The stage point named by args[from] (a PATH) or args[from], args[from + 1] (X Y).
     std::pair<double, double> point(const Args& args, std::size_t from);
-    std::pair<double, double> centreOf(const std::string& path, const engine::DisplayObject& node);
+    static std::pair<double, double> centreOf(const std::string& path, const engine::DisplayObject& node);
     // The `frame` answer for the clip at path.
     static std::string frameLine(const std::string& path, const engine::Clip& clip);
 
