@@ -3,8 +3,7 @@
 namespace engine {
 
 namespace {
-nlohmann::json loadObject(StoreBackend& backend, const std::string& name) {
-    auto loaded = backend.load(name);
+nlohmann::json objectOr(std::optional<nlohmann::json> loaded) {
     if (loaded && loaded->is_object()) {
         return std::move(*loaded);
     }
@@ -13,7 +12,10 @@ nlohmann::json loadObject(StoreBackend& backend, const std::string& name) {
 } // namespace
 
 LocalStore::LocalStore(std::string name, StoreBackend& backend)
-    : name_(std::move(name)), backend_(backend), data_(loadObject(backend_, name_)) {}
+    : name_(std::move(name)), backend_(backend), data_(objectOr(backend_.load(name_))) {}
+
+LocalStore::LocalStore(std::string name, StoreBackend& backend, nlohmann::json data)
+    : name_(std::move(name)), backend_(backend), data_(objectOr(std::move(data))) {}
 
 bool LocalStore::has(const std::string& key) const {
     return data_.contains(key);
@@ -50,6 +52,19 @@ LocalStore& LocalStores::open(const std::string& name) {
         store = std::make_unique<LocalStore>(name, backend_);
     }
     return *store;
+}
+
+LocalStore* LocalStores::find(const std::string& name) {
+    if (const auto open = stores_.find(name); open != stores_.end()) {
+        return open->second.get();
+    }
+    auto loaded = backend_.load(name);
+    if (!loaded) {
+        return nullptr;
+    }
+    auto& store = stores_[name];
+    store = std::make_unique<LocalStore>(name, backend_, std::move(*loaded));
+    return store.get();
 }
 
 } // namespace engine

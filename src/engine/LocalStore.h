@@ -13,6 +13,8 @@ namespace engine {
 class LocalStore {
 public:
     LocalStore(std::string name, StoreBackend& backend);
+    // A store that starts with this object, already read from the backend.
+    LocalStore(std::string name, StoreBackend& backend, nlohmann::json data);
 
     const std::string& name() const { return name_; }
     bool has(const std::string& key) const;
@@ -36,6 +38,9 @@ class LocalStores {
 public:
     explicit LocalStores(StoreBackend& backend) : backend_(backend) {}
     LocalStore& open(const std::string& name);
+    // The store when it is open in this run or the backend holds it; null otherwise, and nothing is
+    // made, so asking does not bring a store into being.
+    LocalStore* find(const std::string& name);
 
 private:
     StoreBackend& backend_;

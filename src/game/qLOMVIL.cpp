@@ -67,6 +67,7 @@ void qLOMVIL::writeAppIdentity() {
     LibConsts::HEIGHT_FLA = 480;
     LibConsts::SCALE_Y_DEFAULT = 1;
     GameURLs::PLAY_APP_ID = setting("store_package_id");
+    GameURLs::APPLE_APP_ID = setting("apple_app_id");
     LibConsts::app_version = "1.0.0";
     LibConsts::APP_NAME_EN = "Tessamor";
     LibConsts::APP_NAME_RU = LibConsts::APP_NAME_EN;

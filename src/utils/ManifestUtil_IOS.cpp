@@ -25,6 +25,12 @@ std::string builtInDefaults() {
     return defaults.dump();
 }
 
+// The base and the path with exactly one '/' between them, whether or not the base ends in one.
+std::string joined(const std::string& base, const std::string& path) {
+    const std::size_t last = base.find_last_not_of('/');
+    return (last == std::string::npos ? std::string() : base.substr(0, last + 1)) + "/" + path;
+}
+
 bool splashIsGone() {
     return LibConsts::root == nullptr || LibConsts::root->splash == nullptr;
 }
@@ -64,7 +70,7 @@ std::string ManifestUtil_IOS::downloadUrl(const AdManifest& manifest) {
     const std::string folder =
         LibConsts::isIOS ? "ios/config/" + GameURLs::APPLE_APP_ID : "android/config/" + GameURLs::PLAY_APP_ID;
     const char* suffix = LocationUtil::isLocatedInChina() ? "_china.manifest.json" : ".manifest.json";
-    return manifest.manifest_url + folder + suffix;
+    return joined(manifest.manifest_url, folder + suffix);
 }
 
 void ManifestUtil_IOS::download(const std::string& url) {

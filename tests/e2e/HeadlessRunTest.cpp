@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST(HeadlessRun, AnswersAndErrors) {
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("error: no field noSuchField"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 2), ElementsAre("null", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("error: no dialog is open"));
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 4), ElementsAre("error: no instance spel.knop1 on screen"));
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 5), ElementsAre("error: not a number: x"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 4), ElementsAre("error: no instance spel.knop1"));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 5), ElementsAre("error: not a number: x; usage: wait MS"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 6), ElementsAre("oldx=null", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 7), ElementsAre("1", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 8), ElementsAre("ok"));
@@ -134,7 +135,8 @@ TEST(HeadlessRun, ScreenshotWritesAPng) {
     EXPECT_THAT(HeadlessProcess::answerOf(out, 0), ElementsAre("ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 1), ElementsAre("ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 2).front(), HasSubstr("error:"));
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("error: usage: screenshot FILE [W H]"))
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3),
+                ElementsAre("error: a size needs both W and H; usage: screenshot FILE [W H]"))
         << "a width without a height is a mistake, not the default size";
     for (const auto& file : {splash, wide}) {
         std::ifstream png(file, std::ios::binary);
@@ -149,6 +151,41 @@ TEST(HeadlessRun, BadOptionsFailClearly) {
     game.run({}, {"--device", "toaster"});
     EXPECT_NE(game.exitCode(), 0);
     EXPECT_THAT(game.errorOutput(), HasSubstr("unknown device toaster"));
+}
+
+// Every refusal at start names the program, says what is wrong, and runs no command.
+TEST(HeadlessRun, EveryStartUpErrorSaysTessamorAndWhy) {
+    HeadlessProcess game;
+    const auto notJson = game.dataDir() / "not-json.json";
+    std::ofstream(notJson) << "{\n  \"manifest_url\": http://config.example/\n}\n";
+    nlohmann::json shipped =
+        nlohmann::json::parse(std::ifstream(std::string(TESSAMOR_SOURCE_DIR) + "/config/settings.json"));
+    shipped.erase("apple_app_id");
+    const auto lacking = game.dataDir() / "lacking.json";
+    std::ofstream(lacking) << shipped.dump();
+    const struct {
+        std::vector<std::string> options;
+        std::string message;
+    } cases[] = {
+        {{"--device", "foo"}, "tessamor: unknown device foo\n"},
+        {{"--settings", notJson.string()},
+         "tessamor: the settings file " + notJson.string() +
+             " is not JSON: parse error at line 2, column 19: syntax error while parsing value - invalid "
+             "literal"},
+        {{"--settings", lacking.string()},
+         "tessamor: the settings file " + lacking.string() + " lacks the key \"apple_app_id\"\n"},
+        {{"--settings", "/nonexistent/settings.json"},
+         "tessamor: cannot read the settings file /nonexistent/settings.json: No such file or directory\n"},
+        {{"--script", "/nonexistent/script.txt"},
+         "tessamor: cannot read the script /nonexistent/script.txt\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        const auto out = game.run({"get lvl"}, c.options);
+        EXPECT_EQ(game.exitCode(), 2);
+        EXPECT_THAT(out, ::testing::IsEmpty());
+        EXPECT_EQ(game.errorOutput().rfind(c.message, 0), 0u) << game.errorOutput();
+    }
 }
 
 } // namespace

@@ -68,6 +68,33 @@ TEST_F(ManifestHeadless, AChineseDeviceAsksForTheChinaFile) {
     EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("1", "ok"));
 }
 
+TEST_F(ManifestHeadless, ABaseWithoutATrailingSlashGetsOne) {
+    CannedHttpServer server({CannedReply::http(200, R"({"interstitial_frequency": 4})")});
+    const auto out = game.run(SCRIPT, options(server.url("/cfg")));
+    const std::string path = "/cfg/android/config/com.tessamor.escape.manifest.json";
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), Contains(httpLine(server.url(path))));
+    EXPECT_THAT(server.paths(), ElementsAre(path));
+    EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre("4", "ok"));
+}
+
+// The desktop is not iOS, so it takes the Android paths; an iPhone asks under its App Store id.
+TEST_F(ManifestHeadless, EachDeviceAsksForItsPlatformsFile) {
+    const struct {
+        const char* device;
+        const char* path;
+    } cases[] = {
+        {"desktop", "/public/project/android/config/com.tessamor.escape.manifest.json"},
+        {"iphone", "/public/project/ios/config/1000000001.manifest.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.device);
+        CannedHttpServer server({CannedReply::http(404, "")});
+        game.run({"netwait"},
+                 {"--device", c.device, "--lang", "en", "--manifest-url", server.url("/public/project/")});
+        EXPECT_THAT(server.paths(), ElementsAre(c.path));
+    }
+}
+
 TEST_F(ManifestHeadless, AdsSwitchedOffByTheServer) {
     CannedHttpServer server({CannedReply::http(200, R"({"ad_enable_all": false})")});
     const auto out = game.run(SCRIPT, options(server.url("/public/project/")));

@@ -114,5 +114,29 @@ TEST_F(LocalStoreTest, OpenedStoreStartsFromTheBackend) {
     EXPECT_EQ(stores.open("settings").get("volume"), 0.5);
 }
 
+TEST_F(LocalStoreTest, FindGivesOnlyAStoreThatIsOpenOrHeldAndMakesNone) {
+    backend.save("saved", json{{"level", 3}});
+    LocalStores stores(backend);
+    LocalStore& unsaved = stores.open("unsaved");
+    unsaved.set("level", 4);
+
+    EXPECT_EQ(stores.find("missing"), nullptr);
+    EXPECT_EQ(stores.find("missing"), nullptr) << "asking once does not make it";
+    EXPECT_EQ(backend.load("missing"), std::nullopt);
+    EXPECT_EQ(stores.find("unsaved"), &unsaved) << "open in this run though never flushed";
+    LocalStore* saved = stores.find("saved");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->get("level"), 3);
+    EXPECT_EQ(&stores.open("saved"), saved) << "found and opened are one store";
+}
+
+TEST_F(LocalStoreTest, FoundStoreHoldingSomethingOtherThanAnObjectIsEmpty) {
+    backend.save("odd", json::array({1, 2}));
+    LocalStores stores(backend);
+    LocalStore* odd = stores.find("odd");
+    ASSERT_NE(odd, nullptr);
+    EXPECT_EQ(odd->data(), json::object());
+}
+
 } // namespace
 } // namespace engine

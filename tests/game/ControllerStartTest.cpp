@@ -14,6 +14,7 @@ using ::testing::Contains;
 using ::testing::Not;
 
 const nlohmann::json releaseSettings = {{"store_package_id", "com.example.rooms"},
+                                        {"apple_app_id", "1000000009"},
                                         {"app_name_cn", "简体标题"},
                                         {"app_name_tw", "繁體標題"},
                                         {"flurry_api_key_android", "ABCDEFGHIJ0123456789"}};
@@ -40,6 +41,7 @@ TEST_F(ControllerStart, WritesTheAppsSettingsIntoTheRegistry) {
     EXPECT_EQ(LibConsts::HEIGHT_FLA, 480);
     EXPECT_EQ(LibConsts::SCALE_Y_DEFAULT, 1);
     EXPECT_EQ(GameURLs::PLAY_APP_ID, "com.example.rooms");
+    EXPECT_EQ(GameURLs::APPLE_APP_ID, "1000000009");
     EXPECT_EQ(LibConsts::app_version, "1.0.0");
     EXPECT_EQ(LibConsts::APP_NAME_EN, "Tessamor");
     EXPECT_EQ(LibConsts::APP_NAME_RU, "Tessamor");

@@ -55,6 +55,8 @@ public:
     engine::Platform& platform() { return session_->platform(); }
     platform::RecordingSoundSystem& sound() { return sound_; }
     platform::HeadlessSystem& system() { return system_; }
+    platform::RecordingActivityLog& activity() { return activity_; }
+    platform::SimExtensionHost& extensions() { return extensions_; }
 
 private:
     engine::Scheduler scheduler_;

@@ -31,6 +31,7 @@ using ::testing::Not;
 const std::string STORE = "tessamor_nlp_so";
 const std::string BASE = "http://config.example/public/project/";
 const json SETTINGS = {{"store_package_id", "com.example.rooms"},
+                       {"apple_app_id", "1000000009"},
                        {"manifest_url", BASE},
                        {"sequel_package_id", "com.example.sequel"},
                        {"admob_banner_id", "ca-app-pub-1111111111111111/0000000001"}};
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"android", "zh-CN", BASE + "android/config/com.example.rooms_china.manifest.json", true},
         StartCase{"android", "zh-TW", BASE + "android/config/com.example.rooms.manifest.json", false},
         StartCase{"desktop", "en", BASE + "android/config/com.example.rooms.manifest.json", false},
-        StartCase{"iphone", "en", BASE + "ios/config/.manifest.json", false},
-        StartCase{"ipad", "zh-CN", BASE + "ios/config/_china.manifest.json", true}),
+        StartCase{"iphone", "en", BASE + "ios/config/1000000009.manifest.json", false},
+        StartCase{"ipad", "zh-CN", BASE + "ios/config/1000000009_china.manifest.json", true}),
     [](const auto& info) {
         std::string name = info.param.device + "_" + info.param.language;
         std::replace(name.begin(), name.end(), '-', '_');
@@ -140,6 +141,25 @@ TEST_F(ManifestLoader, AStoredManifestUrlMovesThisStartsDownload) {
     auto driver = start();
     EXPECT_EQ(manifestRequest(*driver).url,
               "http://other.example/base/android/config/com.example.rooms.manifest.json");
+}
+
+TEST_F(ManifestLoader, TheBaseAndThePathAreJoinedWithOneSlash) {
+    const std::string path = "/android/config/com.example.rooms.manifest.json";
+    const struct {
+        const char* base;
+        std::string url;
+    } cases[] = {
+        {"http://config.example/cfg/", "http://config.example/cfg" + path},
+        {"http://config.example/cfg", "http://config.example/cfg" + path},
+        {"http://config.example/cfg//", "http://config.example/cfg" + path},
+        {"http://config.example", "http://config.example" + path},
+    };
+    auto driver = start();
+    for (const auto& c : cases) {
+        AdManifest manifest;
+        manifest.manifest_url = c.base;
+        EXPECT_EQ(ManifestUtil_IOS::downloadUrl(manifest), c.url) << c.base;
+    }
 }
 
 TEST_F(ManifestLoader, AStoredCopyThatIsNotAJsonObjectCountsAsAbsent) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <sys/utsname.h>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,36 @@ engine::DeviceFacts desktop(int w, int h) {
         facts.manufacturer = facts.os = "Desktop";
     }
     return sized(facts, w, h);
+}
+
+// "zh_Hans_CN" -> {"zh", "Hans", "CN"}; "_" and "-" both separate.
+std::vector<std::string> subtagsOf(const std::string& tag) {
+    std::vector<std::string> subtags;
+    for (std::size_t start = 0;;) {
+        const std::size_t separator = tag.find_first_of("_-", start);
+        subtags.push_back(tag.substr(start, separator - start));
+        if (separator == std::string::npos) {
+            return subtags;
+        }
+        start = separator + 1;
+    }
+}
+
+// The region of a Chinese locale: the one given, else the one of its script (a script subtag is four
+// letters: Hans is simplified, as in China; Hant traditional, as in Taiwan); empty when neither says.
+std::string chineseRegion(const std::vector<std::string>& tags) {
+    const bool script = tags.size() > 1 && tags[1].size() == 4;
+    const std::size_t region = script ? 2 : 1;
+    if (region < tags.size()) {
+        return tags[region];
+    }
+    if (script && tags[1] == "Hans") {
+        return "CN";
+    }
+    if (script && tags[1] == "Hant") {
+        return "TW";
+    }
+    return {};
 }
 
 engine::DeviceFacts apple(const std::string& osText) {
@@ -57,14 +88,14 @@ std::optional<engine::DeviceFacts> DeviceProfile::make(const std::string& name, 
 }
 
 std::string DeviceProfile::languageFromLocale(const std::string& locale) {
-    const std::string base = locale.substr(0, locale.find_first_of(".@"));
-    const auto sep = base.find_first_of("_-");
-    const std::string language = base.substr(0, sep);
+    const std::vector<std::string> tags = subtagsOf(locale.substr(0, locale.find_first_of(".@")));
+    const std::string& language = tags.front();
     if (language.empty() || language == "C" || language == "POSIX") {
         return "en";
     }
-    if (language == "zh" && sep != std::string::npos) {
-        return "zh-" + base.substr(sep + 1);
+    if (language == "zh") {
+        const std::string region = chineseRegion(tags);
+        return region.empty() ? language : language + "-" + region;
     }
     return language;
 }

@@ -15,7 +15,8 @@ public:
                                                    int screenHeight);
     // The language code of the user's locale ("en", "zh-CN", "ru", ...), from LANG and friends.
     static std::string systemLanguage();
-    // "zh_CN.UTF-8" -> "zh-CN", "ru_RU" -> "ru", "it" -> "it".
+    // "zh_CN.UTF-8" -> "zh-CN", "zh_Hans_CN" and "zh-Hant-TW" -> "zh-CN" and "zh-TW", "ru_RU" -> "ru",
+    // "it" -> "it".
     static std::string languageFromLocale(const std::string& locale);
 };
 

@@ -3,8 +3,8 @@
 #include "art/ArtLibrary.h"
 #include "game/qLOMVIL.h"
 #include "model/LibConsts.h"
+#include "platform/common/SettingsFile.h"
 
-#include <fstream>
 #include <unistd.h>
 
 #ifndef TESSAMOR_DEFAULT_SETTINGS
@@ -68,17 +68,14 @@ std::filesystem::path shippedSettings() {
 } // namespace
 
 nlohmann::json GameSession::loadSettings(const RunOptions& options, std::string& error) {
-    const std::filesystem::path path = options.settings.value_or(shippedSettings());
-    std::ifstream in(path);
-    nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
-    if (!in.is_open() || settings.is_discarded() || !settings.is_object()) {
-        error = "cannot read the settings file " + path.string();
+    auto settings = SettingsFile::read(options.settings.value_or(shippedSettings()), error);
+    if (!settings) {
         return nlohmann::json::object();
     }
     if (options.manifestUrl) {
-        settings["manifest_url"] = *options.manifestUrl;
+        (*settings)["manifest_url"] = *options.manifestUrl;
     }
-    return settings;
+    return std::move(*settings);
 }
 
 } // namespace platform

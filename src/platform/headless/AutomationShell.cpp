@@ -12,9 +12,11 @@
 #include "platform/headless/RecordingActivityLog.h"
 #include "platform/sim/SimExtensionHost.h"
 
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <sstream>
 #include <thread>
 
@@ -40,10 +42,26 @@ std::string afterWords(const std::string& line, std::size_t n) {
     return start == std::string::npos ? std::string() : line.substr(start);
 }
 
-bool isNumber(const std::string& text) {
-    char* end = nullptr;
-    std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size();
+// Only the keys a device has: back, menu, home and the letters.
+bool isKeyName(const std::string& name) {
+    const bool letter = name.size() == 1 && name[0] >= 'a' && name[0] <= 'z';
+    return letter || name == "back" || name == "menu" || name == "home";
+}
+
+bool looksLikeNumber(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    return ec != std::errc::invalid_argument && stop == end;
+}
+
+// "Armed": the hand cursor is on and a listener is attached, as the controller arms its controls.
+bool isArmed(const engine::DisplayObject& node) {
+    return node.useHandCursor && node.hasAnyListener();
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 } // namespace
 
@@ -52,37 +70,35 @@ AutomationShell::AutomationShell(Parts parts, std::ostream& out) : parts_(parts)
 }
 
 void AutomationShell::defineCommands() {
+    constexpr std::size_t REST_OF_LINE = std::numeric_limits<std::size_t>::max();
+    auto& lifecycle = parts_.session.platform().lifecycle;
     commands_ = {
-        {"wait", [this](const Args& a) { cmdWait(a); }},
-        {"tick", [this](const Args& a) { cmdTick(a); }},
-        {"move", [this](const Args& a) { cmdPointer(a, "move"); }},
-        {"down", [this](const Args& a) { cmdPointer(a, "down"); }},
-        {"up", [this](const Args& a) { cmdPointer(a, "up"); }},
-        {"press", [this](const Args& a) { cmdPress(a); }},
-        {"bounds", [this](const Args& a) { cmdBounds(a); }},
-        {"key",
-         [this](const Args& a) {
-             need(a, 2, "key NAME");
-             parts_.session.key(engine::KeyPhase::Down, a[1]);
-         }},
-        {"keyup",
-         [this](const Args& a) {
-             need(a, 2, "keyup NAME");
-             parts_.session.key(engine::KeyPhase::Up, a[1]);
-         }},
-        {"deactivate", [this](const Args&) { parts_.session.platform().lifecycle.deactivate(); }},
-        {"activate", [this](const Args&) { parts_.session.platform().lifecycle.activate(); }},
-        {"get", [this](const Args& a) { cmdGet(a); }},
-        {"frame", [this](const Args& a) { cmdFrame(a); }},
-        {"store", [this](const Args& a) { cmdStore(a); }},
-        {"manifest", [this](const Args& a) { cmdManifest(a); }},
-        {"dialog", [this](const Args&) { answer(AnswerText::of(parts_.system.openDialog())); }},
-        {"answer", [this](const Args& a) { cmdAnswer(a); }},
-        {"events", [this](const Args&) { cmdEvents(); }},
-        {"netwait", [this](const Args& a) { cmdNetWait(a); }},
-        {"native", [this](const Args& a) { cmdNative(a); }},
-        {"screenshot", [this](const Args& a) { cmdScreenshot(a); }},
-        {"quit", [this](const Args&) { quit_ = true; }},
+        {"wait", {"wait MS", 1, 1, [this](const Args& a) { cmdWait(a); }}},
+        {"tick", {"tick [N]", 0, 1, [this](const Args& a) { cmdTick(a); }}},
+        {"move", {"move X Y | move PATH", 1, 2, [this](const Args& a) { cmdPointer(a, "move"); }}},
+        {"down", {"down X Y | down PATH", 1, 2, [this](const Args& a) { cmdPointer(a, "down"); }}},
+        {"up", {"up X Y | up PATH", 1, 2, [this](const Args& a) { cmdPointer(a, "up"); }}},
+        {"press", {"press PATH | press X Y", 1, 2, [this](const Args& a) { cmdPress(a); }}},
+        {"bounds", {"bounds PATH", 1, 1, [this](const Args& a) { cmdBounds(a); }}},
+        {"key", {"key NAME", 1, 1, [this](const Args& a) { cmdKey(a, true); }}},
+        {"keyup", {"keyup NAME", 1, 1, [this](const Args& a) { cmdKey(a, false); }}},
+        {"deactivate", {"deactivate", 0, 0, [&lifecycle](const Args&) { lifecycle.deactivate(); }}},
+        {"activate", {"activate", 0, 0, [&lifecycle](const Args&) { lifecycle.activate(); }}},
+        {"get", {"get FIELD", 1, 1, [this](const Args& a) { cmdGet(a); }}},
+        {"frame", {"frame PATH", 1, 1, [this](const Args& a) { cmdFrame(a); }}},
+        {"tree", {"tree [PATH]", 0, 1, [this](const Args& a) { cmdTree(a); }}},
+        {"store", {"store NAME KEY", 2, 2, [this](const Args& a) { cmdStore(a); }}},
+        {"setstore",
+         {"setstore NAME KEY JSON", 3, REST_OF_LINE, [this](const Args& a) { cmdSetStore(a, line_); }}},
+        {"manifest", {"manifest KEY", 1, 1, [this](const Args& a) { cmdManifest(a); }}},
+        {"dialog",
+         {"dialog", 0, 0, [this](const Args&) { answer(AnswerText::of(parts_.system.openDialog())); }}},
+        {"answer", {"answer I", 1, 1, [this](const Args& a) { cmdAnswer(a); }}},
+        {"events", {"events", 0, 0, [this](const Args&) { cmdEvents(); }}},
+        {"netwait", {"netwait [MS]", 0, 1, [this](const Args& a) { cmdNetWait(a); }}},
+        {"native", {"native ID CODE LEVEL", 3, 3, [this](const Args& a) { cmdNative(a); }}},
+        {"screenshot", {"screenshot FILE [W H]", 1, 3, [this](const Args& a) { cmdScreenshot(a); }}},
+        {"quit", {"quit", 0, 0, [this](const Args&) { quit_ = true; }}},
     };
 }
 
@@ -99,13 +115,12 @@ bool AutomationShell::execute(const std::string& line) {
         return !quit_;
     }
     try {
-        if (args[0] == "setstore") {
-            cmdSetStore(args, line);
-        } else if (auto it = commands_.find(args[0]); it != commands_.end()) {
-            it->second(args);
-        } else {
+        const auto it = commands_.find(args[0]);
+        if (it == commands_.end()) {
             throw Failure{"unknown command " + args[0]};
         }
+        line_ = line;
+        runCommand(it->second, args);
         out_ << "ok\n";
     } catch (const Failure& failure) {
         out_ << "error: " << failure.message << "\n";
@@ -114,66 +129,102 @@ bool AutomationShell::execute(const std::string& line) {
     return !quit_;
 }
 
+void AutomationShell::runCommand(const Command& command, const Args& args) {
+    const std::string usage = std::string("usage: ") + command.usage;
+    const std::size_t given = args.size() - 1;
+    if (given < command.fewest || given > command.most) {
+        throw Failure{usage};
+    }
+    try {
+        command.run(args);
+    } catch (const BadArgument& bad) {
+        throw Failure{bad.message + "; " + usage};
+    }
+}
+
 void AutomationShell::answer(const std::string& line) {
     out_ << line << "\n";
 }
 
-void AutomationShell::need(const Args& args, std::size_t count, const char* usage) {
-    if (args.size() < count) {
-        throw Failure{std::string("usage: ") + usage};
+// Decimal numbers only: no hexadecimal, no infinity, no NaN, nothing after the number.
+double AutomationShell::numberIn(const std::string& text, double lowest, double highest) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    if (ec == std::errc::invalid_argument || stop != end) {
+        throw BadArgument{"not a number: " + text};
     }
+    if (ec == std::errc() && !std::isfinite(value)) {
+        throw BadArgument{"not a finite number: " + text};
+    }
+    if (ec != std::errc() || value < lowest || value > highest) {
+        throw BadArgument{"out of range: " + text + " (" + AnswerText::of(lowest) + " to " +
+                          AnswerText::of(highest) + ")"};
+    }
+    return value;
 }
 
-double AutomationShell::number(const std::string& text) const {
-    if (!isNumber(text)) {
-        throw Failure{"not a number: " + text};
-    }
-    return std::strtod(text.c_str(), nullptr);
-}
-
-int AutomationShell::whole(const std::string& text) const {
-    const double value = number(text);
-    if (value != std::floor(value) || std::abs(value) > 1e9) {
-        throw Failure{"not a whole number: " + text};
+int AutomationShell::wholeIn(const std::string& text, int lowest, int highest) {
+    const double value = numberIn(text, lowest, highest);
+    if (value != std::trunc(value)) {
+        throw BadArgument{"not a whole number: " + text};
     }
     return static_cast<int>(value);
 }
 
 engine::DisplayObject& AutomationShell::resolve(const std::string& path) {
-    engine::DisplayObject* node = InstancePath::find(parts_.session.controller(), path);
+    engine::DisplayObject* node = InstancePath::lookUp(parts_.session.controller(), path);
     if (node == nullptr) {
-        throw Failure{"no instance " + path + " on screen"};
+        throw Failure{"no instance " + path};
     }
     return *node;
 }
 
+engine::DisplayObject& AutomationShell::shown(const std::string& path) {
+    engine::DisplayObject& node = resolve(path);
+    if (!node.isShown()) {
+        throw Failure{path + " is hidden"};
+    }
+    return node;
+}
+
 std::pair<double, double> AutomationShell::point(const Args& args, std::size_t from) {
     if (args.size() > from + 1) {
-        return {number(args[from]), number(args[from + 1])};
+        return {numberIn(args[from], -MAX_COORDINATE, MAX_COORDINATE),
+                numberIn(args[from + 1], -MAX_COORDINATE, MAX_COORDINATE)};
     }
-    if (args.size() == from + 1) {
-        const auto bounds = resolve(args[from]).stageBounds();
-        if (!bounds) {
-            throw Failure{args[from] + " takes no pointer"};
-        }
-        const auto centre = bounds->centre();
-        return {centre.x, centre.y};
+    if (looksLikeNumber(args[from])) {
+        throw BadArgument{"a point needs both X and Y"};
     }
-    throw Failure{"usage: " + args[0] + " X Y | " + args[0] + " PATH"};
+    return centreOf(args[from], shown(args[from]));
+}
+
+std::pair<double, double> AutomationShell::centreOf(const std::string& path,
+                                                    const engine::DisplayObject& node) {
+    const auto bounds = node.stageBounds();
+    if (!bounds) {
+        throw Failure{path + " takes no pointer"};
+    }
+    const auto centre = bounds->centre();
+    return {centre.x, centre.y};
+}
+
+std::string AutomationShell::frameLine(const std::string& path, const engine::Clip& clip) {
+    const auto label = clip.currentLabel();
+    return path + " frame=" + std::to_string(clip.currentFrame()) +
+           " label=" + (label ? AnswerText::of(*label) : std::string("null")) +
+           " playing=" + AnswerText::of(clip.isPlaying()) + " visible=" + AnswerText::of(clip.isShown()) +
+           " armed=" + AnswerText::of(isArmed(clip));
 }
 
 void AutomationShell::cmdWait(const Args& args) {
-    need(args, 2, "wait MS");
-    const double ms = number(args[1]);
-    if (ms < 0) {
-        throw Failure{"negative wait"};
-    }
+    const double ms = numberIn(args[1], 0, MAX_WAIT_MS);
     auto& scheduler = parts_.session.scheduler();
     scheduler.advanceTo(scheduler.now() + ms);
 }
 
 void AutomationShell::cmdTick(const Args& args) {
-    const int count = args.size() > 1 ? whole(args[1]) : 1;
+    const int count = args.size() > 1 ? wholeIn(args[1], 1, MAX_TICKS) : 1;
     for (int i = 0; i < count; ++i) {
         parts_.session.scheduler().runNextTick();
     }
@@ -191,8 +242,12 @@ void AutomationShell::cmdPointer(const Args& args, const std::string& kind) {
     }
 }
 
+// A press on a path checks first that a player could press it: shown and armed.
 void AutomationShell::cmdPress(const Args& args) {
-    need(args, 2, "press PATH");
+    const bool atPath = args.size() == 2 && !looksLikeNumber(args[1]);
+    if (atPath && !isArmed(shown(args[1]))) {
+        throw Failure{args[1] + " is not armed"};
+    }
     const auto [px, py] = point(args, 1);
     auto& stage = parts_.session.stage();
     stage.pointerMove(px, py);
@@ -201,7 +256,6 @@ void AutomationShell::cmdPress(const Args& args) {
 }
 
 void AutomationShell::cmdBounds(const Args& args) {
-    need(args, 2, "bounds PATH");
     const auto bounds = resolve(args[1]).stageBounds();
     if (!bounds) {
         throw Failure{args[1] + " has no hit shape"};
@@ -210,8 +264,14 @@ void AutomationShell::cmdBounds(const Args& args) {
            " " + AnswerText::of(bounds->h));
 }
 
+void AutomationShell::cmdKey(const Args& args, bool down) {
+    if (!isKeyName(args[1])) {
+        throw BadArgument{"unknown key " + args[1] + " (back, menu, home or a letter a to z)"};
+    }
+    parts_.session.key(down ? engine::KeyPhase::Down : engine::KeyPhase::Up, args[1]);
+}
+
 void AutomationShell::cmdGet(const Args& args) {
-    need(args, 2, "get FIELD");
     const auto value = parts_.session.controller().field(args[1]);
     if (!value) {
         throw Failure{"no field " + args[1]};
@@ -220,27 +280,34 @@ void AutomationShell::cmdGet(const Args& args) {
 }
 
 void AutomationShell::cmdFrame(const Args& args) {
-    need(args, 2, "frame PATH");
-    auto& node = resolve(args[1]);
-    auto* clip = dynamic_cast<engine::Clip*>(&node);
+    const auto* clip = dynamic_cast<const engine::Clip*>(&resolve(args[1]));
     if (clip == nullptr) {
         throw Failure{args[1] + " is not a clip"};
     }
-    const auto label = clip->currentLabel();
-    const bool armed = clip->useHandCursor && clip->hasAnyListener();
-    answer(args[1] + " frame=" + std::to_string(clip->currentFrame()) +
-           " label=" + (label ? AnswerText::of(*label) : std::string("null")) +
-           " playing=" + AnswerText::of(clip->isPlaying()) + " visible=" + AnswerText::of(clip->visible) +
-           " armed=" + AnswerText::of(armed));
+    answer(frameLine(args[1], *clip));
+}
+
+void AutomationShell::cmdTree(const Args& args) {
+    const std::string top = args.size() > 1 ? args[1] : std::string();
+    if (!top.empty()) {
+        resolve(top);
+    }
+    for (const auto& [path, instance] : InstancePath::under(parts_.session.controller(), top)) {
+        if (const auto* clip = dynamic_cast<const engine::Clip*>(instance)) {
+            answer(frameLine(path, *clip));
+        }
+    }
 }
 
 void AutomationShell::cmdStore(const Args& args) {
-    need(args, 3, "store NAME KEY");
-    answer(AnswerText::of(parts_.session.platform().stores.open(args[1]).get(args[2])));
+    const engine::LocalStore* store = parts_.session.platform().stores.find(args[1]);
+    if (store == nullptr) {
+        throw Failure{"no store " + args[1]};
+    }
+    answer(AnswerText::of(store->get(args[2])));
 }
 
 void AutomationShell::cmdSetStore(const Args& args, const std::string& line) {
-    need(args, 4, "setstore NAME KEY JSON");
     nlohmann::json value = nlohmann::json::parse(afterWords(line, 3), nullptr, false);
     if (value.is_discarded()) {
         throw Failure{"not JSON: " + afterWords(line, 3)};
@@ -253,7 +320,6 @@ void AutomationShell::cmdSetStore(const Args& args, const std::string& line) {
 }
 
 void AutomationShell::cmdManifest(const Args& args) {
-    need(args, 2, "manifest KEY");
     if (!LibConsts::manifest) {
         throw Failure{"no manifest"};
     }
@@ -265,11 +331,11 @@ void AutomationShell::cmdManifest(const Args& args) {
 }
 
 void AutomationShell::cmdAnswer(const Args& args) {
-    need(args, 2, "answer I");
+    const int button = wholeIn(args[1], 0, std::numeric_limits<int>::max());
     if (parts_.system.openDialog().is_null()) {
         throw Failure{"no dialog is open"};
     }
-    if (!parts_.system.answer(whole(args[1]))) {
+    if (!parts_.system.answer(button)) {
         throw Failure{"no button " + args[1]};
     }
     parts_.session.scheduler().queue().drain();
@@ -282,7 +348,7 @@ void AutomationShell::cmdEvents() {
 }
 
 void AutomationShell::cmdNetWait(const Args& args) {
-    const double limitMs = args.size() > 1 ? number(args[1]) : 5000;
+    const double limitMs = args.size() > 1 ? numberIn(args[1], 0, MAX_WAIT_MS) : 5000;
     auto& http = parts_.session.platform().http;
     auto& queue = parts_.session.scheduler().queue();
     const auto deadline =
@@ -298,21 +364,20 @@ void AutomationShell::cmdNetWait(const Args& args) {
 }
 
 void AutomationShell::cmdNative(const Args& args) {
-    need(args, 4, "native ID CODE LEVEL");
     parts_.extensions.status(args[1], args[2], args[3]);
     parts_.session.scheduler().queue().drain();
 }
 
+// A width without a height is a mistake, not the default size.
 void AutomationShell::cmdScreenshot(const Args& args) {
-    need(args, 2, "screenshot FILE [W H]");
     if (args.size() == 3) {
-        throw Failure{"usage: screenshot FILE [W H]"};
+        throw BadArgument{"a size needs both W and H"};
     }
-    const int w = args.size() > 3 ? whole(args[2]) : 600;
-    const int h = args.size() > 3 ? whole(args[3]) : 480;
-    if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
-        throw Failure{"bad size"};
+    if (!endsWith(args[1], ".png")) {
+        throw BadArgument{"the file name must end in .png: " + args[1]};
     }
+    const int w = args.size() > 3 ? wholeIn(args[2], 1, MAX_SCREENSHOT_SIDE) : 600;
+    const int h = args.size() > 3 ? wholeIn(args[3], 1, MAX_SCREENSHOT_SIDE) : 480;
     PngCanvas canvas(w, h);
     canvas.clear(engine::Color{0, 0, 0, 1});
     parts_.session.stage().render(canvas.painter());

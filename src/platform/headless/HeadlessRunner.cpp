@@ -21,12 +21,12 @@ int HeadlessRunner::run(const RunOptions& options) {
     std::string error;
     nlohmann::json settings = GameSession::loadSettings(options, error);
     if (!error.empty()) {
-        std::cerr << error << "\n";
+        std::cerr << "tessamor: " << error << "\n";
         return 2;
     }
     auto device = DeviceProfile::make(options.device, 600, 480);
     if (!device) {
-        std::cerr << "unknown device " << options.device << "\n" << RunOptions::usage();
+        std::cerr << "tessamor: unknown device " << options.device << "\n" << RunOptions::usage();
         return 2;
     }
     device->language = options.language.value_or(DeviceProfile::systemLanguage());
@@ -35,7 +35,7 @@ int HeadlessRunner::run(const RunOptions& options) {
     if (options.script) {
         scriptFile.open(*options.script);
         if (!scriptFile) {
-            std::cerr << "cannot read the script " << options.script->string() << "\n";
+            std::cerr << "tessamor: cannot read the script " << options.script->string() << "\n";
             return 2;
         }
     }

@@ -275,6 +275,7 @@ TEST(ShippedSettings, PlaceholdersHaveTheFormOfTheRealValues) {
     const json settings = json::parse(in);
     const std::vector<FormCase> forms = {
         {"manifest_url", R"(http://[a-z0-9.-]+/public/project/)"},
+        {"apple_app_id", R"([1-9][0-9]{8,9})"},
         {"walkthrough_url", R"(https://www\.youtube\.com/watch\?v=[A-Za-z0-9_-]{11})"},
         {"walkthrough_url_china", R"(https://v\.youku\.com/v_show/id_[A-Za-z0-9=]+\.html)"},
         {"sequel_package_id", R"([a-z][a-z0-9_]*(\.[a-z][a-z0-9_]*)+)"},
