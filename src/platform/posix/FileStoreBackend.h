@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-namespace engine {
+namespace platform {
 
 // Each store is one file, <folder>/<name>.json, replaced atomically on save. Store names are plain
 // file names (letters, digits, '_', '-', '.', not starting with '.'), so no name can reach outside
 // the folder. A file that does not hold a JSON object is kept aside as <name>.json.broken-<N>.
-class FileStoreBackend : public StoreBackend {
+class FileStoreBackend : public engine::StoreBackend {
 public:
     explicit FileStoreBackend(std::filesystem::path folder);
 
@@ -25,4 +25,4 @@ private:
     std::filesystem::path folder_;
 };
 
-} // namespace engine
+} // namespace platform

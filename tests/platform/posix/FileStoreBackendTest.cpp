@@ -1,4 +1,4 @@
-#include "engine/FileStoreBackend.h"
+#include "platform/posix/FileStoreBackend.h"
 #include "engine/DebugOutput.h"
 #include "engine/LocalStore.h"
 
@@ -11,10 +11,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-namespace engine {
+namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+using engine::DebugOutput;
+using engine::LocalStore;
+using engine::LocalStores;
 using nlohmann::json;
 
 void writeFile(const fs::path& path, const std::string& text) {
@@ -258,4 +261,4 @@ TEST_P(BrokenStoreFileTest, StoreStartsEmptyAndSavesAfresh) {
 }
 
 } // namespace
-} // namespace engine
+} // namespace platform

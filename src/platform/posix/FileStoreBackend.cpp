@@ -1,4 +1,4 @@
-#include "engine/FileStoreBackend.h"
+#include "platform/posix/FileStoreBackend.h"
 
 #include "engine/DebugOutput.h"
 
@@ -10,14 +10,14 @@
 #include <system_error>
 #include <unistd.h>
 
-namespace engine {
+namespace platform {
 
 namespace fs = std::filesystem;
 
 namespace {
 
 void log(const std::string& name, const std::string& message) {
-    DebugOutput::write("local store '" + name + "': " + message);
+    engine::DebugOutput::write("local store '" + name + "': " + message);
 }
 
 std::string lastError() {
@@ -149,7 +149,8 @@ bool FileStoreBackend::ensureFolder() const {
     std::error_code error;
     fs::create_directories(folder_, error);
     if (error) {
-        DebugOutput::write("local stores: cannot create " + folder_.string() + ": " + error.message());
+        engine::DebugOutput::write("local stores: cannot create " + folder_.string() + ": " +
+                                   error.message());
         return false;
     }
     return true;
@@ -176,11 +177,11 @@ std::optional<fs::path> FileStoreBackend::writeTemp(const std::string& name, con
 void FileStoreBackend::syncFolder() const {
     const int fd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0 || ::fsync(fd) != 0) {
-        DebugOutput::write("local stores: cannot sync " + folder_.string() + ": " + lastError());
+        engine::DebugOutput::write("local stores: cannot sync " + folder_.string() + ": " + lastError());
     }
     if (fd >= 0) {
         ::close(fd);
     }
 }
 
-} // namespace engine
+} // namespace platform
