@@ -50,9 +50,10 @@ std::set<std::string> entriesUnder(const fs::path& root) {
 }
 
 // Every entry under root with its type, mode and, for a regular file, its text. Links are not
-// followed and nothing but regular files is opened, so a FIFO cannot block it.
+// followed and nothing but regular files is opened, so a FIFO cannot block it; what this thread may
+// not read is left out.
 void addSnapshot(const fs::path& root, const fs::path& folder, std::map<std::string, std::string>& snapshot) {
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder, fs::directory_options::skip_permission_denied)) {
         const fs::file_status status = entry.symlink_status();
         std::string description = std::to_string(static_cast<int>(status.type())) + " " +
                                   std::to_string(static_cast<int>(status.permissions()));
