@@ -231,18 +231,18 @@ TEST_F(FileStoreBackendTest, TempFilesLeftByAStoppedRunAreRemovedWhenTheStoreLoa
     for (const std::string stale : {".progress.json.tmp-a1B2c3", ".progress.json.tmp-ZZZZZZ"}) {
         writeFile(folder / stale, R"({"level": 3, "cut)");
     }
-    const std::set<std::string> others = {
-        ".other.json.tmp-a1B2c3",     ".progress.json.tmp-a1B2c",  "progress.json",
-        ".progress.json.tmp-a1B2c3d", ".progress.json.tmp-a1_2c3", ".progress.json.tmp-folder"};
-    for (const auto& other : others) {
-        if (other != "progress.json" && other != ".progress.json.tmp-folder") {
-            writeFile(folder / other, "kept");
-        }
+    // Another store's, one letter short, one too many, a character mkstemp never writes.
+    const std::set<std::string> notTemps = {".other.json.tmp-a1B2c3", ".progress.json.tmp-a1B2c",
+                                            ".progress.json.tmp-a1B2c3d", ".progress.json.tmp-a1_2c3"};
+    for (const auto& name : notTemps) {
+        writeFile(folder / name, "kept");
     }
     fs::create_directory(folder / ".progress.json.tmp-folder");
     FileStoreBackend backend(folder);
     EXPECT_EQ(backend.load("progress"), (json{{"level", 2}}));
-    EXPECT_EQ(entriesUnder(folder), others);
+    std::set<std::string> kept = notTemps;
+    kept.insert({"progress.json", ".progress.json.tmp-folder"});
+    EXPECT_EQ(entriesUnder(folder), kept);
     EXPECT_TRUE(logged(".progress.json.tmp-a1B2c3, left by a run that stopped while saving"));
 }
 
