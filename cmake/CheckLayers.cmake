@@ -1,6 +1,7 @@
 # Fails when a source includes a layer above its own: the engine sees only itself, the art only the
 # engine, the seams' implementations (Cairo, HTTP, the stand-ins) only the engine and the platform,
-# and nothing above the platform sees SDL, Cairo, Pango, curl or the platform.
+# and nothing above the platform sees SDL, Cairo, Pango, curl or the platform. The engine makes no
+# file calls of its own either: files are the platform's (the store files are in platform/posix).
 # Run as: cmake -DSOURCE_DIR=<repo>/src -P CheckLayers.cmake
 set(rules
     "engine|engine/"
@@ -8,6 +9,7 @@ set(rules
     "platform/cairo|engine/,platform/"
     "platform/net|engine/,platform/"
     "platform/sim|engine/,platform/"
+    "platform/posix|engine/,platform/,sys/"
     "app|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/"
     "game|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/"
     "model|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/"
@@ -18,6 +20,7 @@ set(rules
     "debug|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/"
     "events|engine/,art/,game/,model/,utils/,ads/,native/,controller/,debug/,events/,app/")
 set(system_headers "^(SDL|cairo|pango|curl|X11|emscripten)")
+set(file_headers "^(unistd\\.h|fcntl\\.h|dirent\\.h|fstream|filesystem)$")
 set(failures "")
 foreach(rule IN LISTS rules)
     string(REPLACE "|" ";" parts "${rule}")
@@ -29,7 +32,9 @@ foreach(rule IN LISTS rules)
         file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" header "${line}")
-            if(header MATCHES "${system_headers}")
+            if(layer STREQUAL "engine" AND header MATCHES "${file_headers}")
+                list(APPEND failures "${file}: ${header}")
+            elseif(header MATCHES "${system_headers}")
                 if(NOT layer MATCHES "^platform/")
                     list(APPEND failures "${file}: ${header}")
                 endif()

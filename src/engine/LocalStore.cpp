@@ -1,8 +1,23 @@
 #include "engine/LocalStore.h"
 
+#include "engine/DebugOutput.h"
+#include "engine/JsonDepth.h"
+
 namespace engine {
 
 namespace {
+// The key itself takes no level; the store's object around the value takes one.
+constexpr int MAX_VALUE_DEPTH = StoreBackend::MAX_DEPTH - 1;
+
+bool isUtf8(const std::string& text) {
+    try {
+        static_cast<void>(nlohmann::json(text).dump());
+        return true;
+    } catch (const nlohmann::json::type_error&) {
+        return false;
+    }
+}
+
 nlohmann::json objectOr(std::optional<nlohmann::json> loaded) {
     if (loaded && loaded->is_object()) {
         return std::move(*loaded);
@@ -26,12 +41,27 @@ nlohmann::json LocalStore::get(const std::string& key) const {
     return found == data_.end() ? nlohmann::json() : *found;
 }
 
-void LocalStore::set(const std::string& key, nlohmann::json value) {
+std::optional<std::string> LocalStore::refusalOf(const std::string& key, const nlohmann::json& value) {
+    if (!isUtf8(key)) {
+        return "a key must be UTF-8 text";
+    }
+    if (JsonDepth::valueDeeperThan(value, MAX_VALUE_DEPTH)) {
+        return "a value may nest at most " + std::to_string(MAX_VALUE_DEPTH) + " levels deep";
+    }
+    return std::nullopt;
+}
+
+bool LocalStore::set(const std::string& key, nlohmann::json value) {
+    if (const auto refusal = refusalOf(key, value)) {
+        DebugOutput::write("local store '" + name_ + "': not set: " + *refusal);
+        return false;
+    }
     if (value.is_null()) {
         remove(key);
-        return;
+    } else {
+        data_[key] = std::move(value);
     }
-    data_[key] = std::move(value);
+    return true;
 }
 
 void LocalStore::remove(const std::string& key) {
@@ -43,7 +73,7 @@ void LocalStore::clear() {
 }
 
 bool LocalStore::flush() {
-    return backend_.save(name_, data_);
+    return backend_.save(name_, data_) != StoreBackend::SaveResult::Failed;
 }
 
 LocalStore& LocalStores::open(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -20,11 +21,16 @@ public:
     bool has(const std::string& key) const;
     // The value under key, or null when absent.
     nlohmann::json get(const std::string& key) const;
-    void set(const std::string& key, nlohmann::json value);
+    // Why no store can hold value under key (a key that is not UTF-8 text, which no file could keep;
+    // a value nested too deep to be saved), or nothing when a store can.
+    static std::optional<std::string> refusalOf(const std::string& key, const nlohmann::json& value);
+    // Sets the key (null removes it). A key or value refused as above is logged and changes nothing.
+    bool set(const std::string& key, nlohmann::json value);
     void remove(const std::string& key);
     void clear();
     const nlohmann::json& data() const { return data_; }
-    // Writes the store; false when the backend could not write it.
+    // Writes the store; false when the backend failed to. A store the backend keeps in memory only
+    // (it said why, once) is not a failure: the run goes on with it.
     bool flush();
 
 private:

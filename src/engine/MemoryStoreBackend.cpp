@@ -10,12 +10,12 @@ std::optional<nlohmann::json> MemoryStoreBackend::load(const std::string& name) 
     return found->second;
 }
 
-bool MemoryStoreBackend::save(const std::string& name, const nlohmann::json& data) {
+StoreBackend::SaveResult MemoryStoreBackend::save(const std::string& name, const nlohmann::json& data) {
     if (failSaves_) {
-        return false;
+        return SaveResult::Failed;
     }
     stores_[name] = data;
-    return true;
+    return SaveResult::Written;
 }
 
 } // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class MemoryStoreBackend : public StoreBackend {
 public:
     std::optional<nlohmann::json> load(const std::string& name) override;
-    bool save(const std::string& name, const nlohmann::json& data) override;
+    SaveResult save(const std::string& name, const nlohmann::json& data) override;
     // While set, every save fails and keeps the old copy, as on a full disk.
     void failSaves(bool fail) { failSaves_ = fail; }
 

@@ -1,7 +1,9 @@
 #include "utils/JsonText.h"
 
+#include "engine/JsonDepth.h"
+
 std::optional<nlohmann::json> JsonText::parseObject(const std::string& text, std::string& reason) {
-    if (nestedDeeperThanLimit(text)) {
+    if (engine::JsonDepth::textDeeperThan(text, MAX_DEPTH)) {
         reason = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";
         return std::nullopt;
     }
@@ -19,28 +21,4 @@ std::optional<nlohmann::json> JsonText::parseObject(const std::string& text, std
         reason = "not JSON: error " + std::to_string(error.id);
     }
     return std::nullopt;
-}
-
-// Counts brackets outside strings; a text whose brackets do not match is left for the parser to refuse.
-bool JsonText::nestedDeeperThanLimit(const std::string& text) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (escaped) {
-            escaped = false;
-        } else if (inString) {
-            escaped = c == '\\';
-            inString = c != '"';
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > MAX_DEPTH) {
-                return true;
-            }
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
 }

@@ -13,7 +13,4 @@ public:
     // The object the text holds, or none with the reason. The reason names only the position of a
     // fault, never the text around it, which may carry ids.
     static std::optional<nlohmann::json> parseObject(const std::string& text, std::string& reason);
-
-private:
-    static bool nestedDeeperThanLimit(const std::string& text);
 };

@@ -1,6 +1,8 @@
 #include "engine/LocalStore.h"
 #include "engine/MemoryStoreBackend.h"
 
+#include "support/CapturedDebugOutput.h"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -89,6 +91,80 @@ TEST_F(LocalStoreTest, FailedFlushReportsFalseAndKeepsBothCopies) {
     backend.failSaves(false);
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(backend.load("progress"), (json{{"level", 2}}));
+}
+
+// A backend that keeps every store in memory on purpose, as a file backend does with a file it must
+// leave alone.
+class KeepingBackend : public MemoryStoreBackend {
+public:
+    SaveResult save(const std::string&, const json&) override { return SaveResult::KeptInMemory; }
+};
+
+TEST(LocalStoreKeptInMemory, FlushIsNoFailure) {
+    KeepingBackend backend;
+    LocalStore store("progress", backend);
+    store.set("level", 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(store.get("level"), 2);
+}
+
+// An array nested depth levels deep.
+json arrayNested(int depth) {
+    json value = json::array();
+    for (int level = 1; level < depth; ++level) {
+        value = json::array({std::move(value)});
+    }
+    return value;
+}
+
+struct Entry {
+    std::string label;
+    std::string key;
+    json value;
+    // Empty when the store takes the entry.
+    std::string refusal;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+    *out << entry.label;
+}
+
+class LocalStoreEntryTest : public LocalStoreTest, public ::testing::WithParamInterface<Entry> {};
+
+const std::string NOT_UTF8 = "a key must be UTF-8 text";
+const std::string TOO_DEEP = "a value may nest at most 63 levels deep";
+
+// The store's own object is a level, so a value may nest one level less than a store.
+INSTANTIATE_TEST_SUITE_P(
+    Entries, LocalStoreEntryTest,
+    ::testing::Values(Entry{"PlainKey", "savedlevel", 4, ""}, Entry{"EmptyKey", "", 4, ""},
+                      Entry{"CyrillicKey", "\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87", 4, ""},
+                      Entry{"EmojiKey", "\xf0\x9f\x99\x82", 4, ""},
+                      Entry{"ValueAtTheLimit", "deep", arrayNested(StoreBackend::MAX_DEPTH - 1), ""},
+                      Entry{"ValuePastTheLimit", "deep", arrayNested(StoreBackend::MAX_DEPTH), TOO_DEEP},
+                      Entry{"ObjectsPastTheLimit", "deep",
+                            json{{"a", arrayNested(StoreBackend::MAX_DEPTH - 1)}}, TOO_DEEP},
+                      Entry{"StrayByte", "\xff", 4, NOT_UTF8}, Entry{"CutSequence", "key\xc3", 4, NOT_UTF8},
+                      Entry{"OverlongSlash", "\xc0\xaf", 4, NOT_UTF8},
+                      Entry{"Surrogate", "\xed\xa0\x80", 4, NOT_UTF8},
+                      Entry{"RemovalWithABadKey", "\xff", nullptr, NOT_UTF8}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_P(LocalStoreEntryTest, IsTakenOrRefusedWithItsReason) {
+    const Entry& entry = GetParam();
+    EXPECT_EQ(LocalStore::refusalOf(entry.key, entry.value).value_or(""), entry.refusal);
+    LocalStore store("progress", backend);
+    store.set("kept", 1);
+    CapturedDebugOutput output;
+    EXPECT_EQ(store.set(entry.key, entry.value), entry.refusal.empty());
+    if (entry.refusal.empty()) {
+        EXPECT_EQ(store.get(entry.key), entry.value);
+        EXPECT_TRUE(output.lines().empty());
+    } else {
+        EXPECT_EQ(store.data(), (json{{"kept", 1}}));
+        EXPECT_EQ(output.lines(),
+                  (std::vector<std::string>{"local store 'progress': not set: " + entry.refusal}));
+    }
 }
 
 TEST_F(LocalStoreTest, SameNameOpensTheSameStore) {

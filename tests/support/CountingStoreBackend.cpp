@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-bool CountingStoreBackend::save(const std::string& name, const nlohmann::json& data) {
+engine::StoreBackend::SaveResult CountingStoreBackend::save(const std::string& name,
+                                                            const nlohmann::json& data) {
     ++saves_[name];
     if (throwOnSave_) {
         throw std::runtime_error("disk unavailable");

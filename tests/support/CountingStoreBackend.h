@@ -8,7 +8,7 @@
 // A memory "disk" that counts the writes of each store and can be made to throw on writes.
 class CountingStoreBackend : public engine::MemoryStoreBackend {
 public:
-    bool save(const std::string& name, const nlohmann::json& data) override;
+    SaveResult save(const std::string& name, const nlohmann::json& data) override;
 
     int saves(const std::string& name) const;
     // While set, every save throws, as a broken platform store would.

@@ -14,7 +14,9 @@ class DiskOf : public engine::StoreBackend {
 public:
     explicit DiskOf(engine::StoreBackend& disk) : disk_(disk) {}
     std::optional<nlohmann::json> load(const std::string& name) override { return disk_.load(name); }
-    bool save(const std::string& name, const nlohmann::json& data) override { return disk_.save(name, data); }
+    SaveResult save(const std::string& name, const nlohmann::json& data) override {
+        return disk_.save(name, data);
+    }
 
 private:
     engine::StoreBackend& disk_;

@@ -2,10 +2,14 @@
 
 #include "../support/CapturedDebugOutput.h"
 #include "../support/CountingStoreBackend.h"
+#include "../support/TempFolder.h"
 #include "../support/TestPlatform.h"
+
+#include "platform/posix/FileStoreBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -93,6 +97,26 @@ TEST_F(StoreUtilTest, StoreErrorsAreLoggedWithTheirNameAndSwallowed) {
               (std::vector<std::string>{
                   "Error Log:\tStoreUtil setProperty tessamor_nlp_so std::runtime_error disk unavailable ",
                   "Error Log:\tStoreUtil clear tessamor_nlp_so std::runtime_error disk unavailable "}));
+}
+
+// The record is copied by recursion, so a store file nested past the limit must never reach it.
+TEST(StoreUtilOverFiles, ARecordNestedToTheLimitCopiesAndOneNestedDeeperIsNeverLoaded) {
+    const int limit = engine::StoreBackend::MAX_DEPTH;
+    const auto storeNested = [](int depth) {
+        const auto arrays = static_cast<std::size_t>(depth - 1);
+        return R"({"savedlevel":4,"deep":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
+    };
+    for (const int depth : {limit, limit + 1, 100000}) {
+        SCOPED_TRACE(depth);
+        TempFolder folder;
+        std::ofstream(folder.path() / (STORE + ".json")) << storeNested(depth);
+        platform::FileStoreBackend disk(folder.path());
+        TestPlatform test{disk};
+        CapturedDebugOutput output;
+        const json expected = depth <= limit ? json::parse(storeNested(depth)) : json::object();
+        EXPECT_EQ(StoreUtil::getStoreData(STORE), expected);
+        EXPECT_EQ(std::filesystem::exists(folder.path() / (STORE + ".json.broken-1")), depth > limit);
+    }
 }
 
 TEST(StoreUtilWithoutPlatform, EveryOperationLogsAndCarriesOn) {

@@ -312,6 +312,9 @@ void AutomationShell::cmdSetStore(const Args& args, const std::string& line) {
     if (value.is_discarded()) {
         throw Failure{"not JSON: " + afterWords(line, 3)};
     }
+    if (const auto refusal = engine::LocalStore::refusalOf(args[2], value)) {
+        throw Failure{"refused: " + *refusal};
+    }
     auto& store = parts_.session.platform().stores.open(args[1]);
     store.set(args[2], std::move(value));
     if (!store.flush()) {

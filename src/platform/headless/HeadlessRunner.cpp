@@ -1,7 +1,6 @@
 #include "platform/headless/HeadlessRunner.h"
 
 #include "engine/DebugOutput.h"
-#include "engine/FileStoreBackend.h"
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameSession.h"
 #include "platform/headless/AutomationShell.h"
@@ -10,6 +9,7 @@
 #include "platform/headless/RecordingHttpClient.h"
 #include "platform/headless/RecordingSoundSystem.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/posix/FileStoreBackend.h"
 #include "platform/sim/SimExtensionHost.h"
 
 #include <fstream>
@@ -47,8 +47,7 @@ int HeadlessRunner::run(const RunOptions& options) {
     SimExtensionHost extensions(activity, scheduler.queue());
     CurlHttpClient network(scheduler.queue());
     RecordingHttpClient http(network, activity);
-    auto stores =
-        std::make_unique<engine::FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
+    auto stores = std::make_unique<FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
     GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
                         std::move(settings), options.seed);
     session.start();

@@ -1,11 +1,11 @@
 #include "platform/sdl/SdlRunner.h"
 
-#include "engine/FileStoreBackend.h"
 #include "engine/SilentActivityLog.h"
 #include "platform/cairo/FontWarmup.h"
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/posix/FileStoreBackend.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/SdlSoundSystem.h"
 #include "platform/sdl/SdlSystemServices.h"
@@ -91,8 +91,7 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     SdlSystemServices system(scheduler.queue());
     SimExtensionHost extensions(activity, scheduler.queue());
     CurlHttpClient http(scheduler.queue());
-    auto stores =
-        std::make_unique<engine::FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
+    auto stores = std::make_unique<FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
     GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
                         std::move(settings), options.seed);
     DesktopLoop loop({session, system, window}, {options.quitAfterMs, reportFirstFrame(), launch.started});
