@@ -10,7 +10,8 @@
 class RoomFixture : public GameFixture {
 protected:
     void enterLevel(int level);
-    bool solved() { return game().gameState == qLOMVIL::STATE_LEVEL_UP; }
+    // The room was solved: the level change it starts may already be under way.
+    bool solved() { return game().gameState >= qLOMVIL::STATE_LEVEL_UP; }
     static std::string letterPath(std::size_t i) { return std::string("spel.") + qLOMVIL::LETTERS[i]; }
     // Which letters rest lit once their transitions are over ('1' lit, '0' not, E first).
     std::string restingLetters();
