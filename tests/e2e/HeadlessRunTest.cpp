@@ -225,22 +225,70 @@ TEST(HeadlessPlay, FromTheSplashThroughLevelOneToContinueAtLevelTwo) {
 
 namespace {
 
-TEST(HeadlessPlay, LevelsTwoToFiveInOrder) {
-    std::ifstream file(std::string(TESSAMOR_SOURCE_DIR) + "/tests/e2e/scripts/levels-2-to-5.txt");
+std::vector<std::string> scriptLines(const std::string& name) {
+    std::ifstream file(std::string(TESSAMOR_SOURCE_DIR) + "/tests/e2e/scripts/" + name);
     std::vector<std::string> script;
     for (std::string line; std::getline(file, line);) {
         script.push_back(line);
     }
-    ASSERT_FALSE(script.empty());
+    return script;
+}
+
+// Each group's script starts at its first room through the saved level and Continue, solves every
+// room in order and ends in the room after its last with that level saved.
+struct GroupScript {
+    const char* file;
+    int nextLevel;
+};
+
+class GroupPlay : public ::testing::TestWithParam<GroupScript> {};
+
+TEST_P(GroupPlay, SolvesTheGroupInOrder) {
+    const std::vector<std::string> script = scriptLines(GetParam().file);
+    ASSERT_FALSE(script.empty()) << GetParam().file;
     HeadlessProcess game;
     const auto out = game.run(script);
     for (const auto& line : out) {
         EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
     }
+    const std::string next = std::to_string(GetParam().nextLevel);
     ASSERT_GE(out.size(), 6u);
-    EXPECT_EQ(out[out.size() - 6], "lvl=6");
+    EXPECT_EQ(out[out.size() - 6], "lvl=" + next);
     EXPECT_EQ(out[out.size() - 4], "gameState=130");
-    EXPECT_EQ(out[out.size() - 2], "6");
+    EXPECT_EQ(out[out.size() - 2], next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay,
+                         ::testing::Values(GroupScript{"levels-2-to-5.txt", 6},
+                                           GroupScript{"levels-6-to-10.txt", 11}),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.find('.'));
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+// Room 6's lamp draws its phases from the run's seeded source, so a seed gives the same lamp.
+TEST(HeadlessSeed, TheSameSeedBlinksTheSameLamp) {
+    std::vector<std::string> commands = {"setstore escapeshared_rw_so savedlevel 6", "wait 5000", "tick",
+                                         "press menu.continuebutton", "tick 2"};
+    for (int phase = 0; phase < 6; ++phase) {
+        commands.insert(commands.end(), {"get randomint", "tick 121"});
+    }
+    const auto phasesOf = [&commands](const std::string& seed) {
+        HeadlessProcess game;
+        std::vector<std::string> draws;
+        for (const auto& line : game.run(commands, {"--seed", seed})) {
+            if (line.rfind("randomint=", 0) == 0) {
+                draws.push_back(line);
+            }
+        }
+        return draws;
+    };
+    const auto first = phasesOf("7");
+    EXPECT_EQ(first.size(), 6u);
+    EXPECT_EQ(phasesOf("7"), first);
+    EXPECT_NE(phasesOf("8"), first);
 }
 
 } // namespace
