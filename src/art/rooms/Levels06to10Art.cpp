@@ -1,5 +1,6 @@
 #include "art/rooms/Levels06to10Art.h"
 
+#include "art/ArtKit.h"
 #include "art/LampArt.h"
 #include "art/LeafArt.h"
 #include "art/PerchBirdArt.h"
@@ -51,9 +52,28 @@ void drawRoom9(Painter& p) {
     Props::sign(p, 330, 170, "shh\u2026");
 }
 
-// Room 10: a dove with an olive branch.
+// Room 10: a white dove in a blue sky, an olive branch in its beak.
+void dovePicture(Painter& p) {
+    ArtKit::verticalGradient(p, 0, 0, 100, 80, engine::Color::rgb(0x8FC8EC), engine::Color::rgb(0xDDF0FA));
+    p.save();
+    p.translate(46, 62);
+    p.scale(1.6, 1.6);
+    ArtKit::bird(p, {0.4, 1, engine::Color::rgb(0xF4F4F4), engine::Color::rgb(0xFFFFFF)});
+    p.restore();
+    const engine::Paint olive = engine::Paint::solid(engine::Color::rgb(0x5E8A2E));
+    p.beginPath();
+    p.moveTo(80, 27);
+    p.lineTo(98, 34);
+    p.stroke(olive, 2);
+    for (double x : {85.0, 90.0, 95.0}) {
+        p.beginPath();
+        p.ellipse(x, 27 + (x - 80) * 0.39 + (x == 90.0 ? 3 : -3), 4, 2);
+        p.fill(olive);
+    }
+}
+
 void drawRoom10(Painter& p) {
-    Props::framed(p, 250, 190, Props::dovePicture);
+    Props::framed(p, 250, 190, dovePicture);
 }
 } // namespace
 

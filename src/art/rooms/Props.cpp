@@ -72,22 +72,6 @@ void Props::framed(Painter& p, double cx, double cy, Subject subject) {
     p.restore();
 }
 
-void Props::dovePicture(Painter& p) {
-    p.beginPath();
-    p.moveTo(30, 42);
-    p.lineTo(78, 40);
-    p.stroke(Paint::solid(Color::rgb(0x6A8A3A)), 2);
-    for (double lx : {62.0, 70.0}) {
-        p.beginPath();
-        p.ellipse(lx, 45, 4, 2);
-        p.fill(Paint::solid(Color::rgb(0x6A8A3A)));
-    }
-    p.save();
-    p.translate(44, 44);
-    ArtKit::bird(p, {0.3, 0.8, Color::rgb(0xF4F4F4), Color::rgb(0xFFFFFF)});
-    p.restore();
-}
-
 void Props::hillsPicture(Painter& p) {
     ArtKit::verticalGradient(p, 0, 0, 100, 80, Color::rgb(0x9ED2F0), Palette::cream);
     p.beginPath();

@@ -18,7 +18,6 @@ public:
     static void lamp(engine::Painter& p, double cx, double cy);
     // A framed picture; the subject draws inside a 100 x 80 box at the origin.
     static void framed(engine::Painter& p, double cx, double cy, Subject subject);
-    static void dovePicture(engine::Painter& p);
     static void hillsPicture(engine::Painter& p);
     static void sign(engine::Painter& p, double cx, double cy, const std::string& text);
     static void calendar(engine::Painter& p, double cx, double cy, const std::string& day);
