@@ -153,9 +153,11 @@ void qLOMVIL::gameLoop() {
 
 void qLOMVIL::initGame() {
     auto& platform = engine::Platform::current();
-    spelscherm = platform.symbols.create("spel");
+    spelscherm = platform.symbols.instantiate("spel");
     spelscherm->x = spelscherm->y = 0;
+    // Attached before its first frame, so that the scripts of its clips reach the controller.
     addChild(spelscherm);
+    spelscherm->enterFirstFrame();
     lvl = startlevel;
     spelscherm->gotoAndStop(lvl);
     if (auto* escape = barPart("escape")) {

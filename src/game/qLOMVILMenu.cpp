@@ -11,8 +11,11 @@ constexpr int LAST_LEVEL = LevelScreenArt::ROOMS;
 
 void qLOMVIL::initMenu() {
     auto& platform = engine::Platform::current();
-    mymenuscherm = platform.symbols.create("menuscherm");
+    mymenuscherm = platform.symbols.instantiate("menuscherm");
     mymenuscherm->x = mymenuscherm->y = 0;
+    // Attached before its first frame, so that the scripts of its clips reach the controller.
+    addChild(mymenuscherm);
+    mymenuscherm->enterFirstFrame();
     showLetters(mymenuscherm.get(), "on");
     flipon = true;
     flipteller = 0;
@@ -32,7 +35,6 @@ void qLOMVIL::initMenu() {
         digitlevelnbr = savedlevel;
         arm(menuPart("digitlevel"), engine::PointerType::Down, &qLOMVIL::onDigitlevelbuttonClickEvent);
     }
-    addChild(mymenuscherm);
     gameState = STATE_MENU;
 }
 

@@ -45,6 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 class MenuTest : public GameFixture {};
 
+// The menu's scenery plays a sound from its first frame; the menu must be attached by then.
+TEST_F(MenuTest, TheFirstPassOfTheMenuSoundsItsSceneryFromTheFirstFrame) {
+    startToMenu();
+    EXPECT_EQ(countEvents(driver->events(), "sound \"soundcan2\""), 1);
+}
+
 TEST_F(MenuTest, TitleLettersBlinkTogetherEveryElevenTicks) {
     startToMenu();
     for (const char* letter : qLOMVIL::LETTERS) {
