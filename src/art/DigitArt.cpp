@@ -18,7 +18,8 @@ constexpr int H = DigitArt::HIGHEST, ROLL = DigitArt::ROLL_FRAMES;
 constexpr double WW = DigitArt::WINDOW_W, WH = DigitArt::WINDOW_H;
 constexpr double ROW = 40;
 
-// Frame n rests on n (1 to 40); after them come the rolls onto 1 .. 39, each from the number above.
+// Frame n rests on n (1 to 40); after them come the rolls onto 1 .. 39, each from the number above
+// and ending on the number's own resting frame.
 int rollStart(int number) {
     return H + 1 + (number - 1) * ROLL;
 }
@@ -69,7 +70,7 @@ engine::Symbol strip() {
     }
     for (int number = 1; number < H; ++number) {
         bar.labels["d" + std::to_string(number)] = rollStart(number);
-        SymbolKit::stopOn(bar, rollStart(number) + ROLL - 1);
+        SymbolKit::restOn(bar, rollStart(number) + ROLL - 1, number);
     }
     bar.draw = drawDrum;
     return bar;

@@ -148,9 +148,21 @@ void LetterArt::define(engine::SymbolLibrary& library) {
     for (const auto& segment : segments()) {
         letter.labels[segment.label] = first;
         first += segment.frames;
-        SymbolKit::stopOn(letter, first - 1);
     }
     letter.totalFrames = first - 1;
+    // A change that ends lit or dark rests on "on" or "off"; the colours have no resting label of their
+    // own, so they rest where their change ends.
+    first = 1;
+    for (const auto& segment : segments()) {
+        const int last = first + segment.frames - 1;
+        const bool toOnOrOff = segment.to == State::On || segment.to == State::Off;
+        if (segment.motion != Motion::Rest && toOnOrOff) {
+            SymbolKit::restOn(letter, last, letter.labels.at(segment.to == State::On ? "on" : "off"));
+        } else {
+            SymbolKit::stopOn(letter, last);
+        }
+        first = last + 1;
+    }
     letter.hitShape = engine::HitShape::rect(-WIDTH / 2, -HEIGHT / 2, WIDTH, HEIGHT);
     letter.draw = drawLetter;
     library.define(std::move(letter));

@@ -32,6 +32,10 @@ void stopOn(engine::Symbol& symbol, int frame) {
     appendScript(symbol, frame, [](engine::Clip& clip) { clip.stop(); });
 }
 
+void restOn(engine::Symbol& symbol, int frame, int restingFrame) {
+    appendScript(symbol, frame, [restingFrame](engine::Clip& clip) { clip.gotoAndStop(restingFrame); });
+}
+
 void stopOnEveryFrame(engine::Symbol& symbol) {
     for (int frame = 1; frame <= symbol.totalFrames; ++frame) {
         stopOn(symbol, frame);

@@ -14,6 +14,9 @@ namespace SymbolKit {
 engine::Symbol picture(std::string name, engine::Symbol::Draw draw);
 // Adds clip.stop() to the script of a frame, after whatever the frame already does.
 void stopOn(engine::Symbol& symbol, int frame);
+// An animation that ends on a frame goes to its resting frame there and stops, so a clip at rest
+// always shows its resting label.
+void restOn(engine::Symbol& symbol, int frame, int restingFrame);
 // Every frame stops: a clip that never plays.
 void stopOnEveryFrame(engine::Symbol& symbol);
 // Adds a step to a frame's script, after whatever the frame already does.

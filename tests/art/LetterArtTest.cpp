@@ -8,17 +8,22 @@ namespace {
 
 using State = LetterArt::State;
 
+// What a label plays ends in a state, and at rest the letter shows the label of that state where
+// it has one ("on", "off"); the colours rest at the end of their own change.
 struct LabelCase {
     const char* label;
     State end;
+    const char* restingLabel;
 };
 
 const LabelCase LABELS[] = {
-    {"off", State::Off},    {"on", State::On},       {"offon", State::On},   {"onoff", State::Off},
-    {"offoff", State::Off}, {"onon", State::On},     {"offb", State::Blue},  {"offm", State::Magenta},
-    {"onb", State::Blue},   {"onm", State::Magenta}, {"bm", State::Magenta}, {"bon", State::On},
-    {"mon", State::On},     {"mb", State::Blue},     {"ony", State::Yellow}, {"by", State::Yellow},
-    {"yb", State::Blue},    {"my", State::Yellow},   {"ym", State::Magenta}, {"yon", State::On},
+    {"off", State::Off, "off"},     {"on", State::On, "on"},          {"offon", State::On, "on"},
+    {"onoff", State::Off, "off"},   {"offoff", State::Off, "off"},    {"onon", State::On, "on"},
+    {"offb", State::Blue, "offb"},  {"offm", State::Magenta, "offm"}, {"onb", State::Blue, "onb"},
+    {"onm", State::Magenta, "onm"}, {"bm", State::Magenta, "bm"},     {"bon", State::On, "on"},
+    {"mon", State::On, "on"},       {"mb", State::Blue, "mb"},        {"ony", State::Yellow, "ony"},
+    {"by", State::Yellow, "by"},    {"yb", State::Blue, "yb"},        {"my", State::Yellow, "my"},
+    {"ym", State::Magenta, "ym"},   {"yon", State::On, "on"},
 };
 
 class LetterArtTest : public ArtFixture, public ::testing::WithParamInterface<LabelCase> {};
@@ -27,11 +32,14 @@ TEST_P(LetterArtTest, LabelPlaysOnceAndRestsInItsEndState) {
     const LabelCase& c = GetParam();
     engine::Clip& letter = create("letter");
     letter.gotoAndPlay(c.label);
-    const int start = letter.currentFrame();
-    tick(letter, 30);
+    int ticks = 0;
+    while (letter.isPlaying() && ticks < 30) {
+        tick(letter, 1);
+        ++ticks;
+    }
     EXPECT_FALSE(letter.isPlaying());
-    EXPECT_EQ(letter.currentLabel(), c.label);
-    EXPECT_LE(letter.currentFrame() - start, 9) << "a short segment";
+    EXPECT_LE(ticks, 9) << "a short segment";
+    EXPECT_EQ(letter.currentLabel(), c.restingLabel);
     EXPECT_EQ(LetterArt::restingStateAt(letter.currentFrame()), c.end);
 }
 

@@ -73,7 +73,8 @@ struct SelectorCase {
     int presses;
     int expectedLevel;
     std::string expectedLabel;
-    bool playing; // a roll plays on; the rest at 40 stops
+    bool playing;             // a roll plays on; the rest at 40 stops
+    std::string restingLabel; // once the roll is over
 };
 
 class SelectorTable : public GameFixture, public ::testing::WithParamInterface<SelectorCase> {};
@@ -88,15 +89,18 @@ TEST_P(SelectorTable, CountsDownAndWrapsToTheSavedLevel) {
     EXPECT_EQ(game().digitlevelnbr, c.expectedLevel);
     EXPECT_EQ(label("menu.digitlevel.digitbar"), c.expectedLabel);
     EXPECT_EQ(driver->clip("menu.digitlevel.digitbar")->isPlaying(), c.playing);
+    driver->tick(6);
+    EXPECT_FALSE(driver->clip("menu.digitlevel.digitbar")->isPlaying());
+    EXPECT_EQ(label("menu.digitlevel.digitbar"), c.restingLabel) << "a roll rests on its number's own frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Menu, SelectorTable,
-                         ::testing::Values(SelectorCase{"TwoDownToOne", 2, 1, 1, "d1", true},
-                                           SelectorCase{"TwoWrapsBackToTwo", 2, 2, 2, "d2", true},
-                                           SelectorCase{"TwelveToEleven", 12, 1, 11, "d11", true},
-                                           SelectorCase{"FortyDownToOne", 40, 39, 1, "d1", true},
-                                           SelectorCase{"FortyWrapsToRestAtForty", 40, 40, 40, "dd40",
-                                                        false}),
+                         ::testing::Values(SelectorCase{"TwoDownToOne", 2, 1, 1, "d1", true, ""},
+                                           SelectorCase{"TwoWrapsBackToTwo", 2, 2, 2, "d2", true, "dd2"},
+                                           SelectorCase{"TwelveToEleven", 12, 1, 11, "d11", true, "dd11"},
+                                           SelectorCase{"FortyDownToOne", 40, 39, 1, "d1", true, ""},
+                                           SelectorCase{"FortyWrapsToRestAtForty", 40, 40, 40, "dd40", false,
+                                                        "dd40"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuTest, PlayStartsLevelOneWithoutAnInterstitial) {
