@@ -19,10 +19,15 @@ constexpr double H = BarArt::HEIGHT;
 constexpr double BUTTON_W = 48;
 const Color icon = Palette::cream;
 
+// The strip's own picture from its top edge down; top is where that edge is in the painter's units.
+void stripFace(Painter& p, double left, double top, double width) {
+    ArtKit::verticalGradient(p, left, top, width, H + 40, Color::rgb(0x2E3746), Palette::slateDark);
+    p.fillRect(left, top, width, 2, Paint::solid(Palette::accent.withAlpha(0.7)));
+}
+
 void drawStrip(Painter& p, const engine::Clip&) {
     ArtKit::verticalGradient(p, 0, -6, 600, 6, Color{0, 0, 0, 0}, Color{0, 0, 0, 0.3});
-    ArtKit::verticalGradient(p, 0, 0, 600, H + 40, Color::rgb(0x2E3746), Palette::slateDark);
-    p.fillRect(0, 0, 600, 2, Paint::solid(Palette::accent.withAlpha(0.7)));
+    stripFace(p, 0, 0, 600);
 }
 
 void buttonBack(Painter& p) {
@@ -53,33 +58,54 @@ void drawQuit(Painter& p, const engine::Clip&) {
     p.stroke(Paint::solid(Palette::accentGlow), 2.5);
 }
 
-void drawMusic(Painter& p, const engine::Clip&) {
-    buttonBack(p);
-    const Paint ink = Paint::solid(icon);
+// A note; lit, it glows in the accent.
+void note(Painter& p, double x, const Paint& ink) {
     p.beginPath();
-    p.ellipse(-9, 8, 5, 4);
+    p.ellipse(x - 4, 8, 5, 4);
     p.fill(ink);
-    p.fillRect(-5.5, -12, 2.5, 20, ink);
+    p.fillRect(x - 0.5, -12, 2.5, 20, ink);
     p.beginPath();
-    p.moveTo(-4, -12);
-    p.quadraticCurveTo(2, -10, 3, -3);
+    p.moveTo(x + 1, -12);
+    p.quadraticCurveTo(x + 7, -10, x + 8, -3);
     p.stroke(ink, 2.5);
 }
 
+// Music off: a dim note struck through.
+void drawMusic(Painter& p, const engine::Clip&) {
+    buttonBack(p);
+    note(p, -2, Paint::solid(icon.withAlpha(0.45)));
+    p.beginPath();
+    p.moveTo(-13, 12);
+    p.lineTo(13, -12);
+    p.stroke(Paint::solid(Color::rgb(0xE07A5F)), 3);
+}
+
+// Music on: the button shown again without the stroke, a lit note and a speaker beside it sending
+// out its waves. It covers the whole button, so nothing of the "off" look shows through.
 void drawSpeaker(Painter& p, const engine::Clip&) {
-    const Paint ink = Paint::solid(Palette::accentGlow);
+    p.save();
     p.beginPath();
-    p.moveTo(4, -3);
-    p.lineTo(7, -3);
-    p.lineTo(11, -7);
-    p.lineTo(11, 7);
-    p.lineTo(7, 3);
-    p.lineTo(4, 3);
+    p.rect(-BUTTON_W / 2, -H / 2, BUTTON_W, H);
+    p.clip();
+    stripFace(p, -BUTTON_W / 2, -H / 2, BUTTON_W);
+    p.restore();
+    buttonBack(p);
+    const Paint lit = Paint::solid(Palette::accentGlow);
+    note(p, -9, lit);
+    p.beginPath();
+    p.moveTo(3, -3);
+    p.lineTo(6, -3);
+    p.lineTo(10, -7);
+    p.lineTo(10, 7);
+    p.lineTo(6, 3);
+    p.lineTo(3, 3);
     p.closePath();
-    p.fill(ink);
-    p.beginPath();
-    p.arc(12, 0, 6, -0.8, 0.8);
-    p.stroke(ink, 1.6);
+    p.fill(lit);
+    for (double r : {5.0, 9.0}) {
+        p.beginPath();
+        p.arc(11, 0, r, -0.8, 0.8);
+        p.stroke(lit, 1.6);
+    }
 }
 
 // The level number on a small door-shaped plate; the end screen gets a star.

@@ -141,7 +141,30 @@ std::string LetterArt::glyphOf(const std::string& instanceName) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(glyph))));
 }
 
+namespace {
+void drawLockMark(Painter& p, const engine::Clip& clip) {
+    if (clip.currentFrame() != 2) {
+        return;
+    }
+    p.fillCircle(0, 0, 15, Paint::solid(Palette::slateDark));
+    p.beginPath();
+    p.arc(0, -3, 6, std::numbers::pi, 2 * std::numbers::pi);
+    p.stroke(Paint::solid(Palette::cream), 2.5);
+    p.beginPath();
+    p.roundedRect(-8, -3, 16, 12, 2.5);
+    p.fill(Paint::solid(Palette::accentGlow));
+    p.fillCircle(0, 2.5, 1.8, Paint::solid(Palette::ink));
+}
+} // namespace
+
 void LetterArt::define(engine::SymbolLibrary& library) {
+    engine::Symbol lock;
+    lock.name = LOCK_MARK;
+    lock.totalFrames = 2;
+    SymbolKit::stopOnEveryFrame(lock);
+    lock.draw = drawLockMark;
+    library.define(std::move(lock));
+
     engine::Symbol letter;
     letter.name = "letter";
     int first = 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ public:
         Motion motion;
     };
 
+    // The small padlocks that show which letters a lock-in room has locked: one per letter, E first,
+    // frame 1 nothing, frame 2 the padlock.
+    static constexpr std::array<const char*, 6> LOCK_MARKS = {"lock_e", "lock_s", "lock_c",
+                                                              "lock_a", "lock_p", "lock_e2"};
+    static constexpr const char* LOCK_MARK = "lockmark";
     static constexpr double WIDTH = 62;
     static constexpr double HEIGHT = 70;
 

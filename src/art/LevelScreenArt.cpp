@@ -40,8 +40,7 @@ void placeControls(engine::Symbol& s) {
 void placeFrame(engine::Symbol& s) {
     for (std::size_t i = 0; i < LevelScreenArt::LETTERS.size(); ++i) {
         s.placements.emplace_back(LevelScreenArt::LETTERS[i], "letter", 1, LAST_ROOM,
-                                  300 + (static_cast<double>(i) - 2.5) * LevelScreenArt::LETTER_GAP,
-                                  LevelScreenArt::LETTER_Y);
+                                  LevelScreenArt::letterX(i), LevelScreenArt::LETTER_Y);
     }
     placeControls(s);
     s.placements.emplace_back("deur", "deur", 1, LAST_ROOM, DoorArt::X, DoorArt::Y);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace engine {
 class SymbolLibrary;
@@ -17,6 +18,10 @@ public:
     static constexpr std::array<const char*, 6> LETTERS = {"letter_e", "letter_s", "letter_c",
                                                            "letter_a", "letter_p", "letter_e2"};
     static constexpr double LETTER_Y = 57, LETTER_GAP = 70;
+    // Where letter i (0 for E .. 5 for the second E) of the row stands.
+    static constexpr double letterX(std::size_t i) {
+        return 300 + (static_cast<double>(i) - 2.5) * LETTER_GAP;
+    }
 
     static void define(engine::SymbolLibrary& library);
 };

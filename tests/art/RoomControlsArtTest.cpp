@@ -143,7 +143,7 @@ struct OrderCase {
     bool leftToRight;
 };
 
-TEST_F(RoomControlsArtTest, RoomThreeReadsLikeItsDiceAndRoomFiveHidesItsWord) {
+TEST_F(RoomControlsArtTest, RoomThreeCountsUpAndRoomFiveHidesItsWord) {
     using namespace Levels02to05Art;
     // The keys in the order of their answers, "123456" and "five".
     const OrderCase cases[] = {{3, {LEVEL3_KEYS.begin(), LEVEL3_KEYS.end()}, true},

@@ -16,7 +16,7 @@ void drawPlinth(Painter& p) {
 }
 
 void drawRoom1(Painter& p) {
-    Props::window(p, 90, 175);
+    Props::window(p, 380, 175);
     drawPlinth(p);
 }
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "art/ArtKit.h"
 #include "art/KeyArt.h"
+#include "art/LetterArt.h"
+#include "art/LevelScreenArt.h"
 #include "art/Palette.h"
 #include "art/rooms/KeyRow.h"
 #include "art/rooms/Props.h"
@@ -15,7 +17,7 @@ using engine::Paint;
 using engine::Painter;
 using namespace Levels02to05Art;
 
-// Room 3 counts one to six on dice, each die right above the key it stands for.
+// Room 3's keys, in a row under its staircase.
 constexpr double COUNT_X = 250, COUNT_GAP = 64;
 
 const KeyRow& level3Row() {
@@ -50,6 +52,16 @@ const KeyRow& level5Row() {
     return row;
 }
 
+// Room 4's padlocks, each on the lower right corner of its letter.
+std::vector<RoomLook::Control> lockMarks() {
+    std::vector<RoomLook::Control> marks;
+    for (std::size_t i = 0; i < LetterArt::LOCK_MARKS.size(); ++i) {
+        marks.push_back({LetterArt::LOCK_MARKS[i], LetterArt::LOCK_MARK, LevelScreenArt::letterX(i) + 24,
+                         LevelScreenArt::LETTER_Y + 30});
+    }
+    return marks;
+}
+
 // Room 2's hint: a hand pointing up at the letters, with the little lines of a tap at its fingertip.
 void drawPointingHand(Painter& p, double cx, double wristY) {
     const ArtKit::RaisedFingers pointing = {false, true, false, false, false};
@@ -67,36 +79,18 @@ void drawPointingHand(Painter& p, double cx, double wristY) {
     p.restore();
 }
 
-// One die face: n pips on a rounded white tile.
-void drawDie(Painter& p, double cx, double cy, int n) {
-    constexpr double SIZE = 46, PIP = 5, AWAY = 12;
-    ArtKit::raisedPanel(p, cx - SIZE / 2, cy - SIZE / 2, SIZE, SIZE, 9, Palette::cream, Color::rgb(0xE4D8C2));
-    const bool corners = n > 1, otherCorners = n > 3, middle = n % 2 == 1, sides = n == 6;
-    const Paint pip = Paint::solid(Palette::ink);
-    const auto at = [&](double dx, double dy) { p.fillCircle(cx + dx * AWAY, cy + dy * AWAY, PIP, pip); };
-    if (middle) {
-        at(0, 0);
-    }
-    if (corners) {
-        at(-1, -1);
-        at(1, 1);
-    }
-    if (otherCorners) {
-        at(1, -1);
-        at(-1, 1);
-    }
-    if (sides) {
-        at(-1, 0);
-        at(1, 0);
-    }
-}
-
-// Room 3's hint: a board of dice counting one to six, left to right.
-void drawDice(Painter& p, double cx, double cy) {
-    const double w = 6 * COUNT_GAP + 16, h = 68;
-    ArtKit::raisedPanel(p, cx - w / 2, cy - h / 2, w, h, 10, Color::rgb(0x7A5434), Color::rgb(0x5A3C24));
+// Room 3's hint: a staircase of six steps rising to the right, each with one dot more than the step
+// below it: the idea of counting up, without a label over any key.
+void drawStaircase(Painter& p, double left, double floorY) {
+    constexpr double STEP_W = 50, RISE = 14;
+    const Paint dot = Paint::solid(Palette::ink);
     for (int n = 1; n <= 6; ++n) {
-        drawDie(p, cx + (n - 3.5) * COUNT_GAP, cy, n);
+        const double x = left + (n - 1) * STEP_W, top = floorY - n * RISE - 18;
+        ArtKit::raisedPanel(p, x, top, STEP_W - 2, floorY - top, 5, Color::rgb(0xE9DCC2),
+                            Color::rgb(0xBFA982));
+        for (int d = 0; d < n; ++d) {
+            p.fillCircle(x + 8 + (d % 3) * 16, top + 7 + (d / 3) * 9, 3, dot);
+        }
     }
 }
 
@@ -116,8 +110,8 @@ void drawRoom2(Painter& p) {
 }
 
 void drawRoom3(Painter& p) {
-    drawDice(p, COUNT_X, 160);
-    Props::plant(p, 70, 392);
+    drawStaircase(p, COUNT_X - 150, 200);
+    Props::rug(p, 150, 418);
     level3Row().drawPanel(p);
 }
 
@@ -148,7 +142,12 @@ const std::vector<RoomLook>& Levels02to05Art::rooms() {
          drawRoom3,
          level3Row().controls(),
          {{"vogelkijkopmovie", 400, 426}}},
-        {4, RoomShell{0x6B4A45, Wall::Bricks, 0x5A4A3C, Floor::Boards}, drawRoom4, level4Row().controls()},
+        {4,
+         RoomShell{0x6B4A45, Wall::Bricks, 0x5A4A3C, Floor::Boards},
+         drawRoom4,
+         level4Row().controls(),
+         {},
+         lockMarks()},
         {5,
          RoomShell{0x3E5470, Wall::Dots, 0x9A7A52, Floor::Checks},
          drawRoom5,

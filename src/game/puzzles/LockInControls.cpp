@@ -1,5 +1,6 @@
 #include "game/puzzles/LockInControls.h"
 
+#include "art/LetterArt.h"
 #include "game/puzzles/LockInLetters.h"
 #include "game/qLOMVIL.h"
 
@@ -7,6 +8,15 @@ namespace {
 void solveWhenAllLit(qLOMVIL& c, const LetterRow& row, Room::Action succes) {
     if (row.allLit()) {
         succes(c);
+    }
+}
+
+// Each locked letter shows its padlock, where the room has them.
+void showLocks(qLOMVIL& c, const LetterRow& row) {
+    for (std::size_t i = 0; i < LetterRow::SIZE; ++i) {
+        if (auto* mark = c.spelPart(LetterArt::LOCK_MARKS[i])) {
+            mark->gotoAndStop(row.isLocked(i) ? 2 : 1);
+        }
     }
 }
 } // namespace
@@ -22,6 +32,7 @@ void LockInControls::lock(qLOMVIL& c, const char* key, Room::Action succes) {
     c.pressKey(key);
     LetterRow row = c.letterRow();
     LockInLetters::lockSelected(row, c.laatste);
+    showLocks(c, row);
     solveWhenAllLit(c, row, succes);
 }
 

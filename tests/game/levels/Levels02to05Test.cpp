@@ -1,5 +1,6 @@
 #include "game/levels/RoomTable.h"
 
+#include "art/LetterArt.h"
 #include "art/rooms/Levels02to05Art.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,24 @@ const RoomPlay ROOMS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels02to05, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
+
+TEST_F(LevelRoom, Level4ALockedLetterShowsItsPadlock) {
+    enterLevel(4);
+    const auto padlocks = [this] {
+        std::string shown;
+        for (const char* mark : LetterArt::LOCK_MARKS) {
+            shown += driver->clip(std::string("spel.") + mark)->currentFrame() == 2 ? '1' : '0';
+        }
+        return shown;
+    };
+    EXPECT_EQ(padlocks(), "000000");
+    // Select and lock E, select S, select and lock C.
+    const auto [select, lock] = LEVEL4_KEYS;
+    for (const char* key : {select, lock, select, select, lock}) {
+        driver->press(std::string("spel.") + key);
+    }
+    EXPECT_EQ(padlocks(), "101000");
+}
 
 TEST_F(LevelRoom, BarBirdShowsOnlyOnLevelFive) {
     for (int level : {2, 3, 4, 5}) {
