@@ -1,0 +1,80 @@
+#include "native/baidu/BaiduAds.h"
+
+#include "ads/model/AdEvent.h"
+
+std::weak_ptr<BaiduAds> BaiduAds::held_;
+
+BaiduAds::BaiduAds() : NativeAdExtension(EXTENSION_ID, "BaiduAds") {}
+
+std::shared_ptr<BaiduAds> BaiduAds::getInstance() {
+    return instanceOf(held_);
+}
+
+void BaiduAds::dispose() {
+    close();
+    held_.reset();
+}
+
+void BaiduAds::setKeys(const std::string& appId, const std::string& appSecret) {
+    if (appId.empty()) {
+        log("setKeys", "an empty id is not taken");
+        return;
+    }
+    call(SET_KEYS, nlohmann::json::array({appId, appSecret}));
+    keysSet_ = true;
+}
+
+bool BaiduAds::hasKeys() const {
+    if (!keysSet_) {
+        log("no app id yet");
+    }
+    return keysSet_;
+}
+
+bool BaiduAds::isInterstitialReady() {
+    if (!keysSet_) {
+        return false;
+    }
+    return answersTrue(IS_INTERSTITIAL_READY);
+}
+
+void BaiduAds::loadInterstitial() {
+    if (hasKeys()) {
+        call(LOAD_INTERSTITIAL, nlohmann::json::array());
+    }
+}
+
+void BaiduAds::showInterstitial() {
+    if (hasKeys()) {
+        call(SHOW_INTERSTITIAL, nlohmann::json::array());
+    }
+}
+
+void BaiduAds::showBanner(int width, int height) {
+    if (hasKeys()) {
+        call(SHOW_BANNER, nlohmann::json::array({width, height}));
+        bannerShown_ = true;
+    }
+}
+
+void BaiduAds::showBannerAt(int width, int height, double x, double y) {
+    if (hasKeys()) {
+        call(SHOW_BANNER_AT, nlohmann::json::array({width, height, x, y}));
+        bannerShown_ = true;
+    }
+}
+
+void BaiduAds::hideBanner() {
+    if (bannerShown_) {
+        call(HIDE_BANNER, nlohmann::json::array());
+    }
+}
+
+void BaiduAds::onStatus(const std::string& code, const std::string& level) {
+    log("onStatus", code, level);
+    if (!AdEvent::isName(code)) {
+        log("unknown status code dropped", code);
+        return;
+    }
+    dispatchEvent(AdEvent(code, level));
+}
