@@ -271,6 +271,7 @@ TEST(BaiduExtension, TwoKeysThenItsAdvertsAndNothingBefore) {
     baidu->setKeys("", "");
     EXPECT_THAT(world.host.take(), IsEmpty()) << "no id yet";
     baidu->setKeys("0000abcd", "0000abcd");
+    EXPECT_THAT(world.host.take(), IsEmpty()) << "the keys go with the first request";
     baidu->loadInterstitial();
     baidu->isInterstitialReady();
     baidu->showInterstitial();

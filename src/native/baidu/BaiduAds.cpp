@@ -20,45 +20,50 @@ void BaiduAds::setKeys(const std::string& appId, const std::string& appSecret) {
         log("setKeys", "an empty id is not taken");
         return;
     }
-    call(SET_KEYS, nlohmann::json::array({appId, appSecret}));
-    keysSet_ = true;
+    keys_.emplace(appId, appSecret);
+    keysSent_ = false;
 }
 
-bool BaiduAds::hasKeys() const {
-    if (!keysSet_) {
+bool BaiduAds::keysSent() {
+    if (!keys_) {
         log("no app id yet");
+        return false;
     }
-    return keysSet_;
+    if (!keysSent_) {
+        call(SET_KEYS, nlohmann::json::array({keys_->first, keys_->second}));
+        keysSent_ = true;
+    }
+    return true;
 }
 
 bool BaiduAds::isInterstitialReady() {
-    if (!keysSet_) {
+    if (!keysSent_) {
         return false;
     }
     return answersTrue(IS_INTERSTITIAL_READY);
 }
 
 void BaiduAds::loadInterstitial() {
-    if (hasKeys()) {
+    if (keysSent()) {
         call(LOAD_INTERSTITIAL, nlohmann::json::array());
     }
 }
 
 void BaiduAds::showInterstitial() {
-    if (hasKeys()) {
+    if (keysSent()) {
         call(SHOW_INTERSTITIAL, nlohmann::json::array());
     }
 }
 
 void BaiduAds::showBanner(int width, int height) {
-    if (hasKeys()) {
+    if (keysSent()) {
         call(SHOW_BANNER, nlohmann::json::array({width, height}));
         bannerShown_ = true;
     }
 }
 
 void BaiduAds::showBannerAt(int width, int height, double x, double y) {
-    if (hasKeys()) {
+    if (keysSent()) {
         call(SHOW_BANNER_AT, nlohmann::json::array({width, height, x, y}));
         bannerShown_ = true;
     }

@@ -3,10 +3,13 @@
 #include "native/NativeAdExtension.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 // The Baidu ads extension's own face: two keys, one interstitial, one banner. It raises the AdEvent
-// names; a code it does not send is logged and dropped. Nothing is asked of it before it has an id.
+// names; a code it does not send is logged and dropped. Nothing is asked of it before it has an id;
+// the keys go to it with the first request, so a network that is switched off is never called.
 class BaiduAds : public NativeAdExtension {
 public:
     static constexpr const char* EXTENSION_ID = "com.rw.ane.ad.baidu";
@@ -38,9 +41,11 @@ protected:
 private:
     friend class NativeAdExtension;
     BaiduAds();
-    bool hasKeys() const;
+    // Sends the keys unless done; false while there are none.
+    bool keysSent();
 
     static std::weak_ptr<BaiduAds> held_;
-    bool keysSet_ = false;
+    std::optional<std::pair<std::string, std::string>> keys_;
+    bool keysSent_ = false;
     bool bannerShown_ = false;
 };
