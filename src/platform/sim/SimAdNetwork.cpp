@@ -119,7 +119,7 @@ nlohmann::json SimAdNetwork::call(const std::string& function, const nlohmann::j
         show(interstitial_);
         break;
     case Action::IsInterstitialReady:
-        return interstitial_.state == State::Ready;
+        return interstitial_.ready;
     case Action::CacheMoreApp:
         fetch(moreApps_);
         break;
@@ -127,7 +127,7 @@ nlohmann::json SimAdNetwork::call(const std::string& function, const nlohmann::j
         show(moreApps_);
         break;
     case Action::IsMoreAppReady:
-        return moreApps_.state == State::Ready;
+        return moreApps_.ready;
     case Action::InitBanner:
         bannerId_ = textAt(args, 2);
         setBannerSize(args);
@@ -180,13 +180,13 @@ nlohmann::json SimAdNetwork::shown(const std::string& function, const nlohmann::
 void SimAdNetwork::injected(const std::string& code) {
     for (Advert* advert : {&interstitial_, &moreApps_}) {
         const std::string prefix = advert->prefix;
-        if (code == prefix + "Dismiss" && advert->state == State::Showing) {
-            advert->state = State::Empty;
+        if (code == prefix + "Dismiss" && advert->showing) {
+            advert->showing = false;
             screen_.removeCard(id());
-        } else if (code == prefix + "Receive") {
-            advert->state = State::Ready;
-        } else if (code == prefix + "FailedReceive" && advert->state != State::Showing) {
-            advert->state = State::Empty;
+        } else if (code == prefix + "Receive" || code == prefix + "FailedReceive") {
+            advert->ready = code == prefix + "Receive";
+            advert->loading = false;
+            ++advert->fetches;
         }
     }
 }
@@ -206,43 +206,44 @@ void SimAdNetwork::later(std::function<void()> work) {
 }
 
 void SimAdNetwork::fetch(Advert& advert) {
-    if (advert.state != State::Empty) {
+    if (advert.loading || advert.ready) {
         return;
     }
     if (adId_.empty()) {
         post_(std::string(advert.prefix) + "FailedReceive", "no ad id");
         return;
     }
-    advert.state = State::Loading;
+    advert.loading = true;
     const std::uint64_t fetch = ++advert.fetches;
     later([this, &advert, fetch] { finishFetch(advert, fetch); });
 }
 
 void SimAdNetwork::finishFetch(Advert& advert, std::uint64_t fetch) {
-    if (advert.state != State::Loading || advert.fetches != fetch) {
+    if (!advert.loading || advert.fetches != fetch) {
         return;
     }
-    if (filled()) {
-        advert.state = State::Ready;
+    advert.loading = false;
+    advert.ready = filled();
+    if (advert.ready) {
         post_(std::string(advert.prefix) + "Receive", "");
     } else {
-        advert.state = State::Empty;
         post_(std::string(advert.prefix) + "FailedReceive", "no fill");
     }
 }
 
 void SimAdNetwork::show(Advert& advert) {
-    if (advert.state != State::Ready) {
+    if (!advert.ready) {
         post_("LOGGING", "nothing loaded to show");
         return;
     }
-    advert.state = State::Showing;
+    advert.ready = false;
+    advert.showing = true;
     screen_.showCard(id(), vocabulary_.label, advert.headline, [this, &advert] { dismiss(advert); });
     post_(std::string(advert.prefix) + "Present", "");
 }
 
 void SimAdNetwork::dismiss(Advert& advert) {
-    advert.state = State::Empty;
+    advert.showing = false;
     post_(std::string(advert.prefix) + "Dismiss", "");
 }
 

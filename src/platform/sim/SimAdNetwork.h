@@ -79,11 +79,13 @@ public:
     void injected(const std::string& code);
 
 private:
-    enum class State { Empty, Loading, Ready, Showing };
+    // The next advert may load while one is on screen.
     struct Advert {
         const char* prefix; // "onInterstitial" or "onMoreApp"
         const char* headline;
-        State state = State::Empty;
+        bool loading = false;
+        bool ready = false;
+        bool showing = false;
         std::uint64_t fetches = 0;
     };
 
