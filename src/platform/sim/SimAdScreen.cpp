@@ -35,6 +35,15 @@ engine::Paint solid(engine::Color color) {
     return engine::Paint::solid(color);
 }
 
+// The largest size up to the font's own at which the text fits the width.
+engine::Font fitted(engine::Painter& painter, const std::string& text, engine::Font font, double width) {
+    constexpr double SMALLEST = 8;
+    while (font.size > SMALLEST && painter.measureText(text, font) > width) {
+        font.size -= 1;
+    }
+    return font;
+}
+
 // Position 1 to 9 as a column and a row, each 0 (start), 1 (centre) or 2 (end).
 double along(int slot, double free) {
     return slot == 0 ? 0 : slot == 1 ? free / 2 : free;
@@ -152,7 +161,8 @@ void SimAdScreen::drawBanner(engine::Painter& painter, const Banner& banner) con
     painter.stroke(solid(BANNER_EDGE), 2);
     const std::string text =
         banner.label + " banner " + std::to_string(banner.width) + " x " + std::to_string(banner.height);
-    const engine::Font font{std::min(14.0, box.h * 0.45), true};
+    const engine::Font font =
+        fitted(painter, text, engine::Font{std::min(14.0, box.h * 0.45), true}, box.w - 8);
     painter.save();
     painter.beginPath();
     painter.rect(box.x, box.y, box.w, box.h);
@@ -172,8 +182,10 @@ void SimAdScreen::drawCard(engine::Painter& painter, const Card& card) const {
 
     const double centre = box.x + box.w / 2;
     painter.fillText("Advertisement · " + card.label, box.x + 22, box.y + 30, LABEL_FONT, solid(MUTED));
-    painter.fillRect(box.x + 22, box.y + 56, box.w - 44, 110, solid(HEADER));
-    painter.fillText(card.headline, centre, box.y + 111, HEADLINE_FONT, solid(WHITE),
+    const double pictureWidth = box.w - 44;
+    painter.fillRect(box.x + 22, box.y + 56, pictureWidth, 110, solid(HEADER));
+    painter.fillText(card.headline, centre, box.y + 111,
+                     fitted(painter, card.headline, HEADLINE_FONT, pictureWidth - 24), solid(WHITE),
                      engine::TextAlign::Center, engine::TextBaseline::Middle);
     painter.fillText("A stand-in advert: no real network was asked.", centre, box.y + 196, TEXT_FONT,
                      solid(INK), engine::TextAlign::Center);
