@@ -44,6 +44,11 @@ struct SizeCase {
     std::string setUp; // the extension call that sets the banner up
 };
 
+void PrintTo(const SizeCase& row, std::ostream* out) {
+    *out << row.device << " " << row.network << (row.landscape ? " landscape" : " portrait")
+         << (row.small ? " small" : " standard");
+}
+
 class BannerSizes : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(BannerSizes, ByDeviceOrientationAndNetwork) {
@@ -203,6 +208,10 @@ struct BrokenCase {
     std::function<void(AdManifest&)> breakIt;
     std::string leftOut;
 };
+
+void PrintTo(const BrokenCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class BrokenManifest : public ::testing::TestWithParam<BrokenCase> {};
 

@@ -107,6 +107,10 @@ struct SlotCase {
     int advancedTo;
 };
 
+void PrintTo(const SlotCase& row, std::ostream* out) {
+    *out << "slots 1 2 " << row.third << " from " << row.from;
+}
+
 class SlotAdvance : public ::testing::TestWithParam<SlotCase> {};
 
 TEST_P(SlotAdvance, StepsOverGapsAFewAtMostAndWraps) {
@@ -153,6 +157,10 @@ struct FailureCase {
     bool leaves;
     int slotAfter;
 };
+
+void PrintTo(const FailureCase& row, std::ostream* out) {
+    *out << "limit " << row.limit << (row.alone ? " alone" : " beside AdMob");
+}
 
 class FiveFailedLoads : public ::testing::TestWithParam<FailureCase> {};
 
@@ -205,6 +213,10 @@ struct StoreCase {
     std::string id;
     std::string signature;
 };
+
+void PrintTo(const StoreCase& row, std::ostream* out) {
+    *out << row.store;
+}
 
 class ChartboostIds : public ::testing::TestWithParam<StoreCase> {};
 

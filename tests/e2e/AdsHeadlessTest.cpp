@@ -10,7 +10,9 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 const std::string SHOW = R"(ad "showInterstitialAd")";
 const std::string ADMOB_INIT = R"x(native "com.rw.ane.ad.admob" "admobInitInterstitial" ["(hidden)"])x";
@@ -114,6 +116,14 @@ TEST_F(AdsHeadless, EveryWonRoomAsksForAnInterstitialAdmobFirstThenChartboost) {
     EXPECT_THAT(answers[3], ElementsAre(SHOW, CHARTBOOST_READY, CHARTBOOST_SHOW, NEXT_SLOT, FETCH_AHEAD,
                                         CHARTBOOST_READY, CHARTBOOST_CACHE));
     EXPECT_THAT(answers[4], IsEmpty()) << "a dismissal asks nothing more";
+    // The shipped ids and signatures of AdMob, Chartboost (both pairs), InMobi and Baidu.
+    for (const char* secret : {"ca-app-pub-0000000000000000", "000000000000000000000001",
+                               "000000000000000000000002", "00000000000000000000000000000001", "00000001"}) {
+        for (const auto& line : out) {
+            EXPECT_THAT(line, Not(HasSubstr(secret))) << "no id leaves in the events";
+        }
+        EXPECT_THAT(game.errorOutput(), Not(HasSubstr(secret))) << "nor in the debug output";
+    }
 }
 
 TEST_F(AdsHeadless, WithAFrequencyOfThreeOnlyTheThirdWinAsks) {

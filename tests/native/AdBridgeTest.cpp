@@ -42,6 +42,10 @@ struct BridgeCase {
     std::vector<std::string> interstitialCalls;
 };
 
+void PrintTo(const BridgeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class BridgeCalls : public ::testing::TestWithParam<BridgeCase> {};
 
 TEST_P(BridgeCalls, SetsTheInterstitialUpOnceThenCachesShowsAndAsks) {
@@ -203,6 +207,10 @@ struct ChartboostDevice {
     const char* device;
     bool supported;
 };
+
+void PrintTo(const ChartboostDevice& row, std::ostream* out) {
+    *out << row.device;
+}
 
 class ChartboostSupport : public ::testing::TestWithParam<ChartboostDevice> {};
 

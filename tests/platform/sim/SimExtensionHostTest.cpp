@@ -210,6 +210,10 @@ struct SettingsCase {
     double fetchMs;
 };
 
+void PrintTo(const SettingsCase& row, std::ostream* out) {
+    *out << row.settings.dump();
+}
+
 class SimSettings : public ::testing::TestWithParam<SettingsCase> {};
 
 TEST_P(SimSettings, TakesValuesInRangeAndKeepsTheDefaultOtherwise) {
