@@ -20,12 +20,20 @@ void report(const std::vector<nlohmann::ordered_json>& call) {
     engine::Platform::current().activity.record("ad", call);
 }
 
-std::string namesOf(const std::vector<AdBase*>& list) {
-    std::string names;
-    for (const AdBase* adapter : list) {
-        names += (names.empty() ? "" : ",") + adapter->name();
+std::string joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const auto& name : names) {
+        text += (text.empty() ? "" : ",") + name;
     }
-    return names;
+    return text;
+}
+
+std::string namesOf(const std::vector<AdBase*>& list) {
+    std::vector<std::string> names;
+    for (const AdBase* adapter : list) {
+        names.push_back(adapter->name());
+    }
+    return joined(names);
 }
 
 std::unique_ptr<AdBase> makeAdapter(const std::string& name, const AdManifest& manifest) {
@@ -82,11 +90,7 @@ void AdIosUtil::init(const AdManifest& record) {
     adapters_.clear();
     manifest = &record;
     _enable = record.ad_enable_all;
-    std::string joined;
-    for (const auto& name : names) {
-        joined += (joined.empty() ? "" : ",") + name;
-    }
-    log("platforms", joined);
+    log("platforms", joined(names));
     for (const auto& name : names) {
         if (auto adapter = makeAdapter(name, record)) {
             addAdapter(std::move(adapter));

@@ -51,8 +51,6 @@ public:
 protected:
     AdBridge(std::string extensionId, const AdFunNames& names, std::string tag);
 
-    // The pair is taken only with a non-empty id.
-    const std::optional<Keys>& interstitialKeys() const { return interstitialKeys_; }
     bool hasInterstitialInited() const { return hasInterstitialInited_; }
     // Sets the interstitial up natively unless done; false when there is no id to do it with.
     bool initInterstitialOnce();
@@ -69,7 +67,6 @@ protected:
     // Raises the event of a status code other than "LOGGING".
     virtual void raise(const std::string& code, const std::string& level);
 
-    const AdFunNames& names() const { return names_; }
     std::optional<std::string> isTesting = std::string();
 
 private:

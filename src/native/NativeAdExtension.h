@@ -18,7 +18,6 @@ public:
     virtual ~NativeAdExtension();
 
     bool isOpen() const { return context_ != nullptr; }
-    const std::string& extensionId() const { return extensionId_; }
 
 protected:
     NativeAdExtension(std::string extensionId, std::string tag);

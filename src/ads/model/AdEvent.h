@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-// What an ad network reports, under the same fifteen names on every network; `data` is free.
+// What an ad network reports, under the same fifteen names on every network; the event's params
+// carry its free data.
 class AdEvent : public RwEvent {
 public:
     static constexpr const char* onBannerDismiss = "onBannerDismiss";
@@ -42,6 +43,5 @@ public:
 
     explicit AdEvent(std::string type, nlohmann::json data = nullptr);
 
-    const nlohmann::json& data() const { return params; }
     static bool isName(const std::string& type);
 };
