@@ -1,6 +1,7 @@
 #include "ads/AdBase.h"
 #include "ads/AdIosUtil.h"
 #include "ads/model/AdManifest.h"
+#include "ads/model/AdManifest_china.h"
 #include "model/LibConsts.h"
 
 #include "support/AdWorld.h"
@@ -253,6 +254,46 @@ TEST(AdRotation, BeforeTheManifestOnlyTheWishForABannerIsKept) {
     EXPECT_TRUE(ads().isBannerShowed);
     EXPECT_EQ(ads().numInterstitials, 0);
     EXPECT_THAT(world.host.take(), IsEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(AdLists, TheChinaDefaultsRotateThreeNetworksAndShareTheBannerWithBaidu) {
+    AdWorld world;
+    world.manifest() = AdManifest_china();
+    world.start();
+    EXPECT_THAT(rotation(), ElementsAre("admob", "chartboost", "baidu"));
+    EXPECT_THAT(bannerList(), ElementsAre("admob", "baidu")) << "by rising weight";
+    ads().curRation = 2;
+    ads().increaseRation();
+    EXPECT_EQ(ads().curRation, 4);
+}
+
+TEST(AdLists, AlignmentMoreGamesAndAReReadManifest) {
+    AdWorld world;
+    world.start();
+    ads().setBannerAligh(2);
+    ads().showBannerAd();
+    EXPECT_THAT(world.host.take(), Contains(ADMOB + " admobShowBanner [2,\"\"]"));
+    ads().showMoreApps();
+    EXPECT_THAT(world.activity.take(), Contains("service \"ShareUtil\" \"MOREGAMES\""));
+
+    world.manifest().ad_enable_all = false;
+    ads().updateManifest();
+    EXPECT_FALSE(ads().enable());
+    ads().showMoreApps();
+    ads().showInterstitialAd();
+    EXPECT_THAT(world.activity.take(), Not(Contains("service \"ShareUtil\" \"MOREGAMES\"")));
+    EXPECT_THAT(world.host.take(), IsEmpty()) << "switched off";
+
+    world.manifest().ad_enable_all = true;
+    world.manifest().ad_interstitial_times_chartboost = 0;
+    ads().updateManifest();
+    ads().showInterstitialAd();
+    ads().showInterstitialAd();
+    EXPECT_THAT(rotation(), IsEmpty()) << "Chartboost re-read its limit of 0 and left";
 }
 
 } // namespace
