@@ -6,6 +6,7 @@
 #include <string>
 
 // The two debug-output calls: one line, a heading, then each value as text followed by one blank.
+// The ad code heads its lines with its own tag instead: "[" tag "]" and a tab.
 class Log {
 public:
     template <typename... Values> static void traced(const Values&... values) {
@@ -13,6 +14,9 @@ public:
     }
     template <typename... Values> static void error(const Values&... values) {
         write("Error Log:\t", {text(values)...});
+    }
+    template <typename... Values> static void tagged(const std::string& tag, const Values&... values) {
+        write(("[" + tag + "]\t").c_str(), {text(values)...});
     }
 
 private:

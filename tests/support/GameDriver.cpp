@@ -32,10 +32,13 @@ GameDriver::GameDriver(engine::StoreBackend& disk, Options options) {
         network_ = std::make_unique<platform::CurlHttpClient>(scheduler_.queue());
     }
     engine::HttpClient& http = network_ ? static_cast<engine::HttpClient&>(*network_) : http_;
+    extensions_ = std::make_unique<platform::SimExtensionHost>(
+        activity_, scheduler_,
+        platform::SimAdNetwork::Settings::from(options.settings, device, options.seed));
     session_ = std::make_unique<platform::GameSession>(
         scheduler_, std::make_unique<DiskOf>(disk),
-        platform::GameSession::Seams{sound_, http, extensions_, system_, activity_}, device, options.settings,
-        1);
+        platform::GameSession::Seams{sound_, http, *extensions_, system_, activity_}, device,
+        options.settings, options.seed);
 }
 
 GameDriver::~GameDriver() = default;

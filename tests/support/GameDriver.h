@@ -26,6 +26,7 @@ public:
         nlohmann::json settings = nlohmann::json::object();
         // Requests go out through libcurl instead of being held for the test to answer.
         bool realNetwork = false;
+        std::uint64_t seed = 1;
     };
 
     explicit GameDriver(engine::StoreBackend& disk, Options options);
@@ -56,14 +57,15 @@ public:
     platform::RecordingSoundSystem& sound() { return sound_; }
     platform::HeadlessSystem& system() { return system_; }
     platform::RecordingActivityLog& activity() { return activity_; }
-    platform::SimExtensionHost& extensions() { return extensions_; }
+    // The stand-in native extensions: status events as from the device, what the ad networks show.
+    platform::SimExtensionHost& extensions() { return *extensions_; }
 
 private:
     engine::Scheduler scheduler_;
     platform::RecordingActivityLog activity_;
     platform::RecordingSoundSystem sound_{activity_};
     platform::HeadlessSystem system_{activity_, scheduler_.queue()};
-    platform::SimExtensionHost extensions_{activity_, scheduler_.queue()};
+    std::unique_ptr<platform::SimExtensionHost> extensions_;
     HeldHttpClient http_;
     std::unique_ptr<platform::CurlHttpClient> network_;
     std::unique_ptr<platform::GameSession> session_;

@@ -1,5 +1,6 @@
 #include "TestPlatform.h"
 
+#include "ads/AdIosUtil.h"
 #include "model/LibConsts.h"
 
 #include <memory>
@@ -22,9 +23,11 @@ TestPlatform::TestPlatform(engine::StoreBackend& disk)
                              nlohmann::json::object()} {
     LibConsts::restoreDefaults();
     engine::Platform::install(&platform);
+    AdIosUtil::restoreDefaults();
 }
 
 TestPlatform::~TestPlatform() {
+    AdIosUtil::restoreDefaults();
     engine::Platform::install(nullptr);
     LibConsts::restoreDefaults();
 }

@@ -30,6 +30,10 @@ bool VirtualDisplay::toolsInstalled() {
     return onPath("Xvfb") && onPath("import");
 }
 
+bool VirtualDisplay::clickToolInstalled() {
+    return onPath("xdotool");
+}
+
 VirtualDisplay::VirtualDisplay(int width, int height, const std::filesystem::path& folder) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
@@ -58,5 +62,11 @@ VirtualDisplay::~VirtualDisplay() {
 bool VirtualDisplay::screenshot(const std::filesystem::path& png) const {
     const std::string command =
         "import -display " + name_ + " -window root '" + png.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+bool VirtualDisplay::click(int x, int y) const {
+    const std::string command = "DISPLAY=" + name_ + " xdotool mousemove " + std::to_string(x) + " " +
+                                std::to_string(y) + " click 1 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }

@@ -11,6 +11,8 @@ class VirtualDisplay {
 public:
     // Whether Xvfb and ImageMagick's import, for screenshots, can be found.
     static bool toolsInstalled();
+    // Whether xdotool, for clicks, can be found.
+    static bool clickToolInstalled();
 
     // Throws std::runtime_error when the server does not come up.
     VirtualDisplay(int width, int height, const std::filesystem::path& folder);
@@ -22,6 +24,8 @@ public:
     const std::string& name() const { return name_; }
     // The whole screen as a PNG file; false when it cannot be taken.
     bool screenshot(const std::filesystem::path& png) const;
+    // A left click at a screen point; false when it cannot be sent.
+    bool click(int x, int y) const;
 
 private:
     std::unique_ptr<ChildProcess> server_;

@@ -1,5 +1,6 @@
 #include "platform/common/GameSession.h"
 
+#include "ads/AdIosUtil.h"
 #include "art/ArtLibrary.h"
 #include "game/qLOMVIL.h"
 #include "model/LibConsts.h"
@@ -23,6 +24,7 @@ GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::S
         seams.activity, lifecycle_, random_, std::move(device), std::move(settings)});
     engine::Platform::install(platform_.get());
     LibConsts::restoreDefaults();
+    AdIosUtil::restoreDefaults();
     qLOMVIL::winTimes = 0;
     scheduler_.setTickHandler([this] { stage_->tick(); });
 }
@@ -30,6 +32,7 @@ GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::S
 GameSession::~GameSession() {
     scheduler_.setTickHandler(nullptr);
     controller_.reset();
+    AdIosUtil::restoreDefaults();
     LibConsts::restoreDefaults();
     engine::Platform::install(nullptr);
 }

@@ -44,7 +44,8 @@ int HeadlessRunner::run(const RunOptions& options) {
     RecordingActivityLog activity;
     RecordingSoundSystem sound(activity);
     HeadlessSystem system(activity, scheduler.queue());
-    SimExtensionHost extensions(activity, scheduler.queue());
+    SimExtensionHost extensions(activity, scheduler,
+                                SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient network(scheduler.queue());
     RecordingHttpClient http(network, activity);
     auto stores = std::make_unique<FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));

@@ -186,7 +186,7 @@ void DesktopLoop::handleFinger(const SDL_TouchFingerEvent& event) {
 
 void DesktopLoop::pointerMove(engine::Point point) {
     pointer_ = point;
-    if (parts_.system.alert() == nullptr) {
+    if (parts_.system.alert() == nullptr && !parts_.ads.cardShown()) {
         parts_.session.stage().pointerMove(point.x, point.y);
     }
     updateCursor();
@@ -194,7 +194,7 @@ void DesktopLoop::pointerMove(engine::Point point) {
 
 void DesktopLoop::pointerDown(engine::Point point) {
     pointer_ = point;
-    if (!parts_.system.pointerDown(point)) {
+    if (!parts_.system.pointerDown(point) && !parts_.ads.pointerDown(point)) {
         parts_.session.stage().pointerDown(point.x, point.y);
     }
     updateCursor();
@@ -202,7 +202,7 @@ void DesktopLoop::pointerDown(engine::Point point) {
 
 void DesktopLoop::pointerUp(engine::Point point) {
     pointer_ = point;
-    if (!parts_.system.pointerUp(point)) {
+    if (!parts_.system.pointerUp(point) && !parts_.ads.pointerUp(point)) {
         parts_.session.stage().pointerUp(point.x, point.y);
     }
     updateCursor();
@@ -210,8 +210,9 @@ void DesktopLoop::pointerUp(engine::Point point) {
 
 void DesktopLoop::updateCursor() {
     const AlertOverlay* alert = parts_.system.alert();
-    const bool hand = mouseInWindow_ && (alert != nullptr ? alert->buttonAt(pointer_).has_value()
-                                                          : parts_.session.stage().wantsHandCursor());
+    const bool hand = mouseInWindow_ && (alert != nullptr         ? alert->buttonAt(pointer_).has_value()
+                                         : parts_.ads.cardShown() ? parts_.ads.wantsHandCursor(pointer_)
+                                                                  : parts_.session.stage().wantsHandCursor());
     parts_.window.showHandCursor(hand);
 }
 
@@ -219,7 +220,8 @@ void DesktopLoop::updateCursor() {
 void DesktopLoop::drawIfChanged() {
     std::vector<engine::Rect> areas = damage_.update(parts_.session.stage());
     const std::size_t overlay = parts_.system.overlayState();
-    const bool whole = redraw_ || shownOverlay_ != overlay;
+    const std::size_t ads = parts_.ads.state();
+    const bool whole = redraw_ || shownOverlay_ != overlay || shownAds_ != ads;
     if (!whole && areas.empty()) {
         return;
     }
@@ -234,6 +236,7 @@ void DesktopLoop::drawIfChanged() {
         reportFirstFrame();
     }
     shownOverlay_ = overlay;
+    shownAds_ = ads;
     redraw_ = false;
 }
 
@@ -241,6 +244,7 @@ void DesktopLoop::drawFrame(engine::Painter& painter) {
     painter.save();
     parts_.session.stage().render(painter);
     painter.restore();
+    parts_.ads.draw(painter);
     if (AlertOverlay* alert = parts_.system.alert()) {
         alert->draw(painter);
     }

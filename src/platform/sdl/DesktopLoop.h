@@ -6,6 +6,7 @@
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WindowCanvas.h"
+#include "platform/sim/SimAdScreen.h"
 
 #include <SDL.h>
 
@@ -23,6 +24,7 @@ public:
         GameSession& session;
         SdlSystemServices& system;
         SdlWindow& window;
+        SimAdScreen& ads; // the stand-in ad networks' adverts, under the alerts
     };
     struct Options {
         std::optional<double> quitAfterMs;
@@ -61,6 +63,7 @@ private:
     std::chrono::steady_clock::time_point start_;
     engine::DamageTracker damage_;
     std::optional<std::size_t> shownOverlay_;
+    std::optional<std::size_t> shownAds_;
     bool firstShown_ = false;
     bool redraw_ = true;
     bool quit_ = false;

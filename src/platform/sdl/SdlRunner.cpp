@@ -89,12 +89,14 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     engine::SilentActivityLog activity;
     SdlSoundSystem sound(soundFolder());
     SdlSystemServices system(scheduler.queue());
-    SimExtensionHost extensions(activity, scheduler.queue());
+    SimExtensionHost extensions(activity, scheduler,
+                                SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient http(scheduler.queue());
     auto stores = std::make_unique<FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
     GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
                         std::move(settings), options.seed);
-    DesktopLoop loop({session, system, window}, {options.quitAfterMs, reportFirstFrame(), launch.started});
+    DesktopLoop loop({session, system, window, extensions.adScreen()},
+                     {options.quitAfterMs, reportFirstFrame(), launch.started});
     session.start();
     launch.fonts.adopt();
     loop.run();
