@@ -9,8 +9,6 @@
 #include "art/rooms/Props.h"
 #include "engine/Painter.h"
 
-#include <cmath>
-
 namespace {
 using engine::Color;
 using engine::Paint;
@@ -62,23 +60,6 @@ std::vector<RoomLook::Control> lockMarks() {
     return marks;
 }
 
-// Room 2's hint: a hand pointing up at the letters, with the little lines of a tap at its fingertip.
-void drawPointingHand(Painter& p, double cx, double wristY) {
-    const ArtKit::RaisedFingers pointing = {false, true, false, false, false};
-    p.save();
-    p.translate(cx, wristY);
-    ArtKit::hand(p, pointing);
-    const engine::Point tip = ArtKit::fingertip(pointing, 1);
-    const Paint tap = Paint::solid(Palette::accentGlow);
-    for (double a : {-0.7, 0.0, 0.7}) {
-        p.beginPath();
-        p.moveTo(tip.x + 7 * std::sin(a), tip.y - 7 * std::cos(a));
-        p.lineTo(tip.x + 16 * std::sin(a), tip.y - 16 * std::cos(a));
-        p.stroke(tap, 3);
-    }
-    p.restore();
-}
-
 // Room 3's hint: a staircase of six steps rising to the right, each with one dot more than the step
 // below it: the idea of counting up, without a label over any key.
 void drawStaircase(Painter& p, double left, double floorY) {
@@ -106,7 +87,7 @@ void openHandPicture(Painter& p) {
 void drawRoom2(Painter& p) {
     Props::lamp(p, 70, 300);
     Props::rug(p, 250, 415);
-    drawPointingHand(p, 125, 180);
+    Props::pointingHand(p, 125, 180);
 }
 
 void drawRoom3(Painter& p) {

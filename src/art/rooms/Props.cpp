@@ -6,6 +6,7 @@
 #include "engine/Painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 using engine::Color;
 using engine::Paint;
@@ -161,4 +162,20 @@ void Props::dots(Painter& p, double cx, double cy) {
             p.fillCircle(gx + (d % 2) * 10 - 5, cy - 18 + (d / 2) * 14 + (group == 1 ? 14 : 0), 4, dot);
         }
     }
+}
+
+void Props::pointingHand(Painter& p, double cx, double wristY) {
+    const ArtKit::RaisedFingers pointing = {false, true, false, false, false};
+    p.save();
+    p.translate(cx, wristY);
+    ArtKit::hand(p, pointing);
+    const engine::Point tip = ArtKit::fingertip(pointing, 1);
+    const Paint tap = Paint::solid(Palette::accentGlow);
+    for (double a : {-0.7, 0.0, 0.7}) {
+        p.beginPath();
+        p.moveTo(tip.x + 7 * std::sin(a), tip.y - 7 * std::cos(a));
+        p.lineTo(tip.x + 16 * std::sin(a), tip.y - 16 * std::cos(a));
+        p.stroke(tap, 3);
+    }
+    p.restore();
 }

@@ -27,4 +27,6 @@ public:
     static void shirt(engine::Painter& p, double cx, double cy, const std::string& number);
     // A board with groups of one to six dots, left to right.
     static void dots(engine::Painter& p, double cx, double cy);
+    // A hand pointing up, with the little lines of a tap at its fingertip: what is above it is pressed.
+    static void pointingHand(engine::Painter& p, double cx, double wristY);
 };
