@@ -23,9 +23,9 @@ public:
     bool allLit() const;
     void setLit(std::size_t i, bool lit) { *lit_[i] = lit; }
     // A row without lock marks has nothing to lock.
-    void setLocked(std::size_t i) {
+    void setLocked(std::size_t i, bool locked = true) {
         if (locked_[i] != nullptr) {
-            *locked_[i] = true;
+            *locked_[i] = locked;
         }
     }
     // Shows a label and stops there.

@@ -38,6 +38,23 @@ void LockInControls::lock(qLOMVIL& c, const char* key, Room::Action succes) {
 
 void LockInControls::reset(qLOMVIL& c) {
     c.laatste = LockInLetters::NONE;
+    resetMarks(c);
+}
+
+void LockInControls::letter(qLOMVIL& c, std::size_t i, Room::Action succes) {
+    c.sound_klikklak.play();
+    LetterRow row = c.letterRow();
+    LockInLetters::pressLetter(row, i);
+    solveWhenAllLit(c, row, succes);
+}
+
+void LockInControls::lockAll(qLOMVIL& c, const char* key) {
+    c.pressKey(key);
+    LetterRow row = c.letterRow();
+    LockInLetters::lockLit(row);
+}
+
+void LockInControls::resetMarks(qLOMVIL& c) {
     c.resetLitMarks();
     for (bool* mark : c.lockMarks()) {
         *mark = false;

@@ -20,3 +20,28 @@ void LockInLetters::lockSelected(LetterRow& row, int selected) {
         row.setLocked(static_cast<std::size_t>(selected - 1));
     }
 }
+
+void LockInLetters::pressLetter(LetterRow& row, std::size_t i) {
+    if (row.isLit(i)) {
+        row.setLit(i, false);
+        row.setLocked(i, false);
+        row.play(i, "onoff");
+        return;
+    }
+    row.setLit(i, true);
+    row.play(i, "offon");
+    for (std::size_t other = 0; other < LetterRow::SIZE; ++other) {
+        if (other != i && !row.isLocked(other)) {
+            row.setLit(other, false);
+            row.show(other, "off");
+        }
+    }
+}
+
+void LockInLetters::lockLit(LetterRow& row) {
+    for (std::size_t i = 0; i < LetterRow::SIZE; ++i) {
+        if (row.isLit(i)) {
+            row.setLocked(i);
+        }
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+class qLOMVIL;
+
+// The controller's side of the knocker rooms: each knock sounds, swings the knocker and is counted in
+// telklik.
+class KnockControls {
+public:
+    // A knock on the knocker: true when it is the needed-th of the run; the room then ends itself.
+    static bool knock(qLOMVIL& c, const char* knocker, int needed);
+};
