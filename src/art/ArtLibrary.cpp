@@ -5,14 +5,17 @@
 #include "art/DigitArt.h"
 #include "art/DoorArt.h"
 #include "art/KeyArt.h"
+#include "art/KnockerArt.h"
 #include "art/LampArt.h"
 #include "art/LeafArt.h"
 #include "art/LetterArt.h"
 #include "art/LevelScreenArt.h"
+#include "art/LockMarkArt.h"
 #include "art/MenuArt.h"
 #include "art/PerchBirdArt.h"
 #include "art/SceneryArt.h"
 #include "art/SplashArt.h"
+#include "art/WheelArt.h"
 
 void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     SplashArt::define(library);
@@ -22,6 +25,9 @@ void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     BallArt::define(library);
     BarArt::define(library);
     DigitArt::define(library);
+    WheelArt::define(library);
+    KnockerArt::define(library);
+    LockMarkArt::define(library);
     SceneryArt::define(library);
     LampArt::define(library);
     LeafArt::define(library);
