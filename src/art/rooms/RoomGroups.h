@@ -7,4 +7,5 @@
     GROUP(Level01)                                                                                           \
     GROUP(Levels02to05)                                                                                      \
     GROUP(Levels06to10)                                                                                      \
+    GROUP(Levels11to15)                                                                                      \
     GROUP(EndScreen)

@@ -8,31 +8,6 @@ const std::vector<RoomLook>& UnfinishedRoomsArt::rooms() {
     using Wall = RoomShell::Wall;
     using Floor = RoomShell::Floor;
     static const std::vector<RoomLook> looks = {
-        {11, RoomShell{0x3A5A3A, Wall::Stripes, 0x7C8A5A, Floor::Carpet},
-         [](engine::Painter& p) { Props::shirt(p, 250, 200, "11"); }},
-        {12,
-         RoomShell{0x5E4A3A, Wall::Bricks, 0x6A6A6A, Floor::Stone},
-         [](engine::Painter& p) {
-             Props::shelf(p, 200, 150);
-             Props::lamp(p, 400, 300);
-         },
-         {},
-         {{"ooglid", 90, 340}}},
-        {13, RoomShell{0x4A6A78, Wall::Plain, 0x947050, Floor::Boards},
-         [](engine::Painter& p) {
-             Props::framed(p, 250, 190, Props::hillsPicture);
-             Props::rug(p, 250, 415);
-         }},
-        {14,
-         RoomShell{0x6A5040, Wall::Wainscot, 0x5E4632, Floor::Boards},
-         [](engine::Painter& p) { Props::sign(p, 300, 160, "| | |"); },
-         {},
-         {{"vogeleindjump", 180, 430}}},
-        {15,
-         RoomShell{0x50486A, Wall::Dots, 0x7A6A8A, Floor::Checks},
-         [](engine::Painter& p) { Props::window(p, 200, 180); },
-         {},
-         {{"vogelhuptescape", 140, 252}}},
         {16, RoomShell{0x3D4A5C, Wall::Tiles, 0x8A7660, Floor::Stone},
          [](engine::Painter& p) {
              Props::plant(p, 80, 392);
