@@ -4,10 +4,13 @@
 #include "art/ArtKit.h"
 #include "art/DoorArt.h"
 #include "art/KeyArt.h"
+#include "art/KnockerArt.h"
 #include "art/LevelScreenArt.h"
+#include "art/WheelArt.h"
 #include "art/rooms/EndScreenArt.h"
 #include "art/rooms/Level01Art.h"
 #include "art/rooms/Levels02to05Art.h"
+#include "art/rooms/Levels11to15Art.h"
 #include "art/rooms/RoomLooks.h"
 #include "engine/SymbolLibrary.h"
 
@@ -95,6 +98,10 @@ TEST_F(RoomControlsArtTest, EachRoomHasTheControlsItsPuzzlePressesOnItsFrameOnly
         {3, {LEVEL3_KEYS.begin(), LEVEL3_KEYS.end()}},
         {4, {LEVEL4_KEYS.begin(), LEVEL4_KEYS.end()}},
         {5, {LEVEL5_KEYS.begin(), LEVEL5_KEYS.end()}},
+        {11, {Levels11to15Art::LEVEL11_KEYS.begin(), Levels11to15Art::LEVEL11_KEYS.end()}},
+        {12, {Levels11to15Art::LEVEL12_LOCK_KEY}},
+        {13, {Levels11to15Art::LEVEL13_WHEELS.begin(), Levels11to15Art::LEVEL13_WHEELS.end()}},
+        {14, {Levels11to15Art::LEVEL14_KNOCKER}},
         {EndScreenArt::LEVEL, {EndScreenArt::MORE_GAMES}},
     };
     const auto& placements = platform.symbols.symbol("spel").placements;
@@ -135,6 +142,20 @@ TEST_F(RoomControlsArtTest, KeysStayClearOfTheFrameAndOfEachOther) {
             }
         }
     }
+}
+
+TEST_F(RoomControlsArtTest, RoomsTwelveToFourteenPressAPadlockWheelsAndAKnocker) {
+    using namespace Levels11to15Art;
+    EXPECT_EQ(dynamic_cast<engine::Clip&>(keyOn(12, LEVEL12_LOCK_KEY)).symbolName(), KeyArt::LOCK_KEY);
+    // The wheels stand left to right under the picture's birds, flowers and clouds.
+    double left = 0;
+    for (const char* wheel : LEVEL13_WHEELS) {
+        engine::DisplayObject& placed = keyOn(13, wheel);
+        EXPECT_EQ(dynamic_cast<engine::Clip&>(placed).symbolName(), WheelArt::NUMBER_WHEEL) << wheel;
+        EXPECT_GT(placed.x, left) << wheel;
+        left = placed.x;
+    }
+    EXPECT_EQ(dynamic_cast<engine::Clip&>(keyOn(14, LEVEL14_KNOCKER)).symbolName(), KnockerArt::KNOCKER);
 }
 
 struct OrderCase {

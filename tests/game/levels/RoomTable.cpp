@@ -1,5 +1,6 @@
 #include "game/levels/RoomTable.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -42,6 +43,11 @@ std::vector<std::string> EveryRoom::controls() const {
     return {once.begin(), once.end()};
 }
 
+bool EveryRoom::isLetterSwitch(const std::string& control) const {
+    const auto& switches = GetParam().letterSwitches;
+    return std::find(switches.begin(), switches.end(), control) != switches.end();
+}
+
 void EveryRoom::leaveForTheMenuAndComeBack() {
     ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopquit"));
     driver->tick();
@@ -57,8 +63,21 @@ std::map<std::string, nlohmann::json> EveryRoom::roomFields() {
     return snapshot;
 }
 
+long EveryRoom::pressSounds(const std::vector<std::string>& events, const std::string& control) {
+    const std::string sound = isLetterSwitch(control) ? "soundklikklak" : GetParam().sound;
+    return countEvents(events, "sound \"" + sound + "\"");
+}
+
 long EveryRoom::pressSounds(const std::vector<std::string>& events) {
-    return countEvents(events, std::string("sound \"") + GetParam().sound + "\"");
+    std::set<std::string> sounds;
+    for (const std::string& control : controls()) {
+        sounds.insert(isLetterSwitch(control) ? "soundklikklak" : GetParam().sound);
+    }
+    long heard = 0;
+    for (const std::string& sound : sounds) {
+        heard += countEvents(events, "sound \"" + sound + "\"");
+    }
+    return heard;
 }
 
 std::string roomName(const ::testing::TestParamInfo<RoomPlay>& info) {
@@ -85,12 +104,12 @@ TEST_P(EveryRoom, EachPressSoundsAndAKeyPlaysItsPress) {
         play(c.ready);
         driver->events();
         ASSERT_TRUE(driver->press("spel." + control));
-        if (c.pushKeys) {
+        if (c.pushKeys && !isLetterSwitch(control)) {
             EXPECT_EQ(driver->clip("spel." + control)->currentFrame(), 2) << control << " plays from frame 2";
             EXPECT_TRUE(driver->clip("spel." + control)->isPlaying()) << control;
         }
         driver->tick();
-        EXPECT_EQ(pressSounds(driver->events()), 1) << control;
+        EXPECT_EQ(pressSounds(driver->events(), control), 1) << control;
         driver->tick(12);
     }
 }

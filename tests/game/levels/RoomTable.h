@@ -23,6 +23,9 @@ struct RoomPlay {
     std::vector<std::string> ready = {};
     // Fields the room keeps from one visit to the next, as the game means it to (level 9's pointer).
     std::vector<std::string> carried = {};
+    // Letters pressed as switches beside the room's keys (room 12's letters and its lock key): they
+    // click as switches ("soundklikklak") and play no key press.
+    std::vector<std::string> letterSwitches = {};
 };
 
 inline void PrintTo(const RoomPlay& c, std::ostream* os) {
@@ -35,9 +38,12 @@ protected:
     void play(const std::string& move);
     // Every control the shortest way presses, once each.
     std::vector<std::string> controls() const;
+    bool isLetterSwitch(const std::string& control) const;
     void leaveForTheMenuAndComeBack();
     // The controller's fields, without those the room carries from visit to visit.
     std::map<std::string, nlohmann::json> roomFields();
+    // The press sounds among the events: those of one control, or those of any of the room's controls.
+    long pressSounds(const std::vector<std::string>& events, const std::string& control);
     long pressSounds(const std::vector<std::string>& events);
 };
 

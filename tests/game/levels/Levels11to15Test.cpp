@@ -1,0 +1,241 @@
+#include "game/levels/RoomTable.h"
+
+#include "art/LockMarkArt.h"
+#include "art/rooms/Levels11to15Art.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Levels11to15Art;
+using LevelRoom = RoomFixture;
+
+std::vector<std::string> names(std::initializer_list<const char*> instances) {
+    return {instances.begin(), instances.end()};
+}
+
+template <std::size_t N> std::vector<std::string> names(const std::array<const char*, N>& instances) {
+    return {instances.begin(), instances.end()};
+}
+
+// Room 11's key that types a character; the keys hang as v, e, n, l.
+std::string level11Key(char character) {
+    return LEVEL11_KEYS.at(std::string("venl").find(character));
+}
+
+std::vector<std::string> level11Keys(const std::string& typed) {
+    std::vector<std::string> keys;
+    for (char character : typed) {
+        keys.push_back(level11Key(character));
+    }
+    return keys;
+}
+
+// The letters of the row by a short name: E S C A P and 2 for the second E.
+std::string letterOf(char shortName) {
+    return qLOMVIL::LETTERS.at(std::string("ESCAP2").find(shortName));
+}
+
+// Room 12's presses: a letter by its short name, or L for the lock key.
+std::vector<std::string> level12Presses(const std::string& presses) {
+    std::vector<std::string> controls;
+    for (char press : presses) {
+        controls.push_back(press == 'L' ? LEVEL12_LOCK_KEY : letterOf(press));
+    }
+    return controls;
+}
+
+// Room 13's presses: the wheel's number for each press.
+std::vector<std::string> level13Presses(const std::string& wheels) {
+    std::vector<std::string> controls;
+    for (char wheel : wheels) {
+        controls.push_back(LEVEL13_WHEELS.at(static_cast<std::size_t>(wheel - '1')));
+    }
+    return controls;
+}
+
+std::vector<std::string> level15Presses(const std::string& letters) {
+    std::vector<std::string> controls;
+    for (char letter : letters) {
+        controls.push_back(letterOf(letter));
+    }
+    return controls;
+}
+
+const RoomPlay ROOMS[] = {
+    {"Level11", 11, level11Keys("eleven"), level11Keys("el"), "soundklik", true},
+    {"Level12",
+     12,
+     level12Presses("ELSLCLALPL2"),
+     level12Presses("EL"),
+     "soundklik",
+     true,
+     {},
+     {},
+     names(qLOMVIL::LETTERS)},
+    {"Level13", 13, level13Presses("111122222333"), level13Presses("12"), "soundklik", false},
+    // The knocker swings from frame 2 as a key presses in.
+    {"Level14", 14, names({LEVEL14_KNOCKER, LEVEL14_KNOCKER, LEVEL14_KNOCKER}), names({LEVEL14_KNOCKER}),
+     "soundknock", true},
+    {"Level15", 15, level15Presses("SP"), level15Presses("E"), "soundklikklak", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels11to15, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
+
+// A room played by a sequence of presses: whether its last press solves it, and the letters it
+// leaves at rest ('1' lit, E first).
+struct PlayCase {
+    const char* name;
+    int level;
+    std::vector<std::string> presses;
+    bool solvedOnLast;
+    std::string lit;
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PressTable : public LevelRoom, public ::testing::WithParamInterface<PlayCase> {};
+
+TEST_P(PressTable, SolvesOnlyOnItsLastPress) {
+    const PlayCase& c = GetParam();
+    enterLevel(c.level);
+    for (std::size_t i = 0; i < c.presses.size(); ++i) {
+        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
+        ASSERT_TRUE(driver->press("spel." + c.presses[i])) << c.presses[i];
+    }
+    EXPECT_EQ(solved(), c.solvedOnLast);
+    EXPECT_EQ(restingLetters(), c.lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level11, PressTable,
+    ::testing::Values(PlayCase{"Eleven", 11, level11Keys("eleven"), true, "111111"},
+                      PlayCase{"EchoedStart", 11, level11Keys("eeleven"), true, "111111"},
+                      PlayCase{"AlmostEleven", 11, level11Keys("elevel"), false, "000000"},
+                      PlayCase{"SlidPast", 11, level11Keys("eleveln"), false, "000000"},
+                      PlayCase{"SlidPastThenEleven", 11, level11Keys("elevelneleven"), true, "111111"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Level12, PressTable,
+    ::testing::Values(
+        PlayCase{"WithoutTheLockOnlyTheLastStaysLit", 12, level12Presses("ES"), false, "010000"},
+        PlayCase{"LockWithNothingLitLocksNothing", 12, level12Presses("LES"), false, "010000"},
+        PlayCase{"LockedStaysLit", 12, level12Presses("ELS"), false, "110000"},
+        PlayCase{"PressingALockedLetterPutsItOut", 12, level12Presses("ELE"), false, "000000"},
+        PlayCase{"UnlockedByItsPressItGoesOutAgain", 12, level12Presses("ELEES"), false, "010000"},
+        PlayCase{"RelockedItStays", 12, level12Presses("ELEELS"), false, "110000"},
+        PlayCase{"LockKeepsEveryLitLetter", 12, level12Presses("ELSLCL"), false, "111000"},
+        PlayCase{"FiveLockedThenTheSixth", 12, level12Presses("ELSLCLALPL2"), true, "111111"},
+        PlayCase{"AnyOrderOfLetters", 12, level12Presses("2LPLALCLSLE"), true, "111111"},
+        PlayCase{"UnlockedFifthGoesOutWithTheSixth", 12, level12Presses("ELSLCLALP2"), false, "111101"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Level13, PressTable,
+    ::testing::Values(
+        PlayCase{"FourFiveThree", 13, level13Presses("111122222333"), true, "111111"},
+        PlayCase{"InAnyOrder", 13, level13Presses("321321321221"), true, "111111"},
+        PlayCase{"FirstWheelOnePastFour", 13, level13Presses("11111222223333"), false, "000000"},
+        PlayCase{"NineMoreBringItRound", 13, level13Presses("1111122222333111111111"), true, "111111"},
+        PlayCase{"EachWheelOneStep", 13, level13Presses("123"), false, "000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Level15, PressTable,
+    ::testing::Values(PlayCase{"SThenP", 15, level15Presses("SP"), true, "111111"},
+                      PlayCase{"PThenS", 15, level15Presses("PS"), true, "111111"},
+                      PlayCase{"ELightsItselfAndS", 15, level15Presses("E"), false, "110000"},
+                      PlayCase{"SLightsItsNeighbours", 15, level15Presses("S"), false, "111000"},
+                      PlayCase{"LastELightsPAndItself", 15, level15Presses("2"), false, "000011"},
+                      PlayCase{"APressedTwiceUndoesItself", 15, level15Presses("AA"), false, "000000"},
+                      PlayCase{"EvenPressesOfTheOthersDoNotMatter", 15, level15Presses("CCSEEP"), true,
+                               "111111"},
+                      PlayCase{"EveryLetterOnce", 15, level15Presses("ESCAP2"), false, "011110"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Room 11's window keeps the last six characters.
+TEST_F(LevelRoom, Level11WindowHoldsTheLastSixKeys) {
+    enterLevel(11);
+    for (const std::string& key : level11Keys("eleveln")) {
+        driver->press("spel." + key);
+    }
+    EXPECT_EQ(game().codestring, "leveln");
+}
+
+// Each press turns only its own wheel, one step, and the drum rolls to the value it turned to.
+TEST_F(LevelRoom, Level13WheelsTurnOneStepAndWrapAtTen) {
+    enterLevel(13);
+    const std::string drum = std::string("spel.") + LEVEL13_WHEELS[1] + ".digitbar";
+    EXPECT_EQ(driver->clip(drum)->currentFrame(), 1) << "the wheels start at 0";
+    for (int press = 1; press <= 10; ++press) {
+        driver->press(std::string("spel.") + LEVEL13_WHEELS[1]);
+        EXPECT_EQ(game().dig2, press % 10);
+        EXPECT_EQ(label(drum), "d" + std::to_string(press % 10));
+        EXPECT_TRUE(driver->clip(drum)->isPlaying()) << "the drum rolls to its value";
+        driver->tick(8);
+        EXPECT_FALSE(driver->clip(drum)->isPlaying()) << "and rests on it";
+    }
+    EXPECT_EQ(game().dig1, 0);
+    EXPECT_EQ(game().dig3, 0);
+}
+
+TEST_F(LevelRoom, Level13LastWheelStillRollsOnTheSuccess) {
+    enterLevel(13);
+    for (const std::string& wheel : level13Presses("111122222333")) {
+        driver->press("spel." + wheel);
+    }
+    ASSERT_TRUE(solved());
+    const std::string drum = std::string("spel.") + LEVEL13_WHEELS[2] + ".digitbar";
+    EXPECT_EQ(label(drum), "d3");
+    EXPECT_TRUE(driver->clip(drum)->isPlaying());
+}
+
+// The knocker counts its knocks however long the pauses between them.
+TEST_F(LevelRoom, Level14ThirdKnockOpensAfterAnyPause) {
+    enterLevel(14);
+    const std::string knocker = std::string("spel.") + LEVEL14_KNOCKER;
+    for (int knock = 1; knock <= 2; ++knock) {
+        driver->press(knocker);
+        EXPECT_EQ(game().telklik, knock);
+        driver->wait(60000);
+        EXPECT_FALSE(solved());
+        EXPECT_EQ(restingLetters(), "000000") << "the letters wait for the third knock";
+    }
+    driver->press(knocker);
+    EXPECT_TRUE(solved());
+    EXPECT_EQ(restingLetters(), "111111");
+}
+
+TEST_F(LevelRoom, BarBirdShowsOnLevelFifteenOnly) {
+    for (int level : {11, 12, 13, 14, 15}) {
+        enterLevel(level);
+        EXPECT_EQ(driver->clip("spel.barondermovie.baronder.vogel") != nullptr, level == 15)
+            << "level " << level;
+    }
+}
+
+// Room 12 shows a padlock under every locked letter; a press that unlocks a letter takes it away.
+TEST_F(LevelRoom, Level12PadlocksFollowTheLocks) {
+    enterLevel(12);
+    const std::string marks = std::string("spel.") + LockMarkArt::LOCK_MARKS + "12";
+    const auto shown = [&] {
+        driver->tick();
+        return LockMarkArt::lockedShownAt(driver->clip(marks)->currentFrame());
+    };
+    EXPECT_EQ(shown(), 0u);
+    for (const std::string& control : level12Presses("ELSL")) {
+        driver->press("spel." + control);
+    }
+    EXPECT_EQ(shown(), 0b11u) << "E and S locked";
+    driver->press("spel." + letterOf('E'));
+    EXPECT_EQ(shown(), 0b10u) << "E unlocked by its press";
+    EXPECT_EQ(shown(), 0b10u) << "the marks rest while nothing changes";
+}
+
+} // namespace
