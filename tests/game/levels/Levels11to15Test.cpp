@@ -212,6 +212,44 @@ TEST_F(LevelRoom, Level14ThirdKnockOpensAfterAnyPause) {
     EXPECT_EQ(restingLetters(), "111111");
 }
 
+// The labels the letters play right after the last press, E first: the pressed letter turns through
+// its transition, the letters it drags along jump.
+struct PictureCase {
+    const char* name;
+    int level;
+    std::vector<std::string> presses;
+    std::vector<std::string> labels;
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LetterPictureTable : public LevelRoom, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(LetterPictureTable, PressedLetterTurnsAndTheOthersJump) {
+    const PictureCase& c = GetParam();
+    enterLevel(c.level);
+    for (const std::string& press : c.presses) {
+        driver->tick(12);
+        ASSERT_TRUE(driver->press("spel." + press)) << press;
+    }
+    for (std::size_t i = 0; i < qLOMVIL::LETTERS.size(); ++i) {
+        EXPECT_EQ(label(letterPath(i)), c.labels[i]) << qLOMVIL::LETTERS[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels12And15, LetterPictureTable,
+    ::testing::Values(
+        PictureCase{"Lights", 12, level12Presses("E"), {"offon", "off", "off", "off", "off", "off"}},
+        PictureCase{"PutsOut", 12, level12Presses("ELSC"), {"offon", "off", "offon", "off", "off", "off"}},
+        PictureCase{"Unlights", 12, level12Presses("ELE"), {"onoff", "off", "off", "off", "off", "off"}},
+        PictureCase{"JumpOn", 15, level15Presses("S"), {"on", "offon", "on", "off", "off", "off"}},
+        PictureCase{"JumpOff", 15, level15Presses("SS"), {"off", "onoff", "off", "off", "off", "off"}},
+        PictureCase{"EndLetter", 15, level15Presses("2"), {"off", "off", "off", "off", "on", "offon"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LevelRoom, BarBirdShowsOnLevelFifteenOnly) {
     for (int level : {11, 12, 13, 14, 15}) {
         enterLevel(level);
