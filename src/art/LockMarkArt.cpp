@@ -45,7 +45,7 @@ void drawMarks(Painter& p, const engine::Clip& clip) {
     const double y = LevelScreenArt::LETTER_Y + LetterArt::HEIGHT / 2 + 14;
     for (std::size_t i = 0; i < LOCK_FIELDS.size(); ++i) {
         if ((locked & (1U << i)) != 0) {
-            drawPadlock(p, 300 + (static_cast<double>(i) - 2.5) * LevelScreenArt::LETTER_GAP, y);
+            drawPadlock(p, LevelScreenArt::letterX(i), y);
         }
     }
 }

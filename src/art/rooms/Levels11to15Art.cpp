@@ -55,10 +55,6 @@ std::vector<RoomLook::Control> level13Wheels() {
 
 constexpr double KNOCKER_X = 235, KNOCKER_Y = 262;
 
-double letterX(std::size_t i) {
-    return 300 + (static_cast<double>(i) - 2.5) * LevelScreenArt::LETTER_GAP;
-}
-
 // Room 12's hint beside the padlock key: a lit letter with the padlock under it, as a locked letter
 // shows it.
 void lockedLetterPicture(Painter& p) {
@@ -148,7 +144,7 @@ void drawGarlands(Painter& p) {
     const double y = LevelScreenArt::LETTER_Y + LetterArt::HEIGHT / 2 + 2;
     const Paint string = Paint::solid(Palette::accentGlow.withAlpha(0.85));
     for (std::size_t i = 0; i + 1 < LevelScreenArt::LETTERS.size(); ++i) {
-        const double x0 = letterX(i), x1 = letterX(i + 1);
+        const double x0 = LevelScreenArt::letterX(i), x1 = LevelScreenArt::letterX(i + 1);
         p.beginPath();
         p.moveTo(x0, y);
         p.quadraticCurveTo((x0 + x1) / 2, y + 26, x1, y);
