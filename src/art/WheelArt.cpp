@@ -72,7 +72,7 @@ void drawHousing(Painter& p, const engine::Clip&) {
         p.closePath();
         p.fill(mark);
     }
-    const double tipY = H / 2 - 9;
+    const double tipY = H / 2 - 5;
     p.beginPath();
     p.moveTo(-6, tipY + 2);
     p.lineTo(0, tipY - 4);
