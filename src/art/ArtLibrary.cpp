@@ -10,7 +10,6 @@
 #include "art/LeafArt.h"
 #include "art/LetterArt.h"
 #include "art/LevelScreenArt.h"
-#include "art/LockMarkArt.h"
 #include "art/MenuArt.h"
 #include "art/PerchBirdArt.h"
 #include "art/SceneryArt.h"
@@ -27,7 +26,6 @@ void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     DigitArt::define(library);
     WheelArt::define(library);
     KnockerArt::define(library);
-    LockMarkArt::define(library);
     SceneryArt::define(library);
     LampArt::define(library);
     LeafArt::define(library);

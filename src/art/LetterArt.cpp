@@ -141,11 +141,7 @@ std::string LetterArt::glyphOf(const std::string& instanceName) {
     return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(glyph))));
 }
 
-namespace {
-void drawLockMark(Painter& p, const engine::Clip& clip) {
-    if (clip.currentFrame() != 2) {
-        return;
-    }
+void LetterArt::drawPadlock(Painter& p) {
     p.fillCircle(0, 0, 15, Paint::solid(Palette::slateDark));
     p.beginPath();
     p.arc(0, -3, 6, std::numbers::pi, 2 * std::numbers::pi);
@@ -154,6 +150,13 @@ void drawLockMark(Painter& p, const engine::Clip& clip) {
     p.roundedRect(-8, -3, 16, 12, 2.5);
     p.fill(Paint::solid(Palette::accentGlow));
     p.fillCircle(0, 2.5, 1.8, Paint::solid(Palette::ink));
+}
+
+namespace {
+void drawLockMark(Painter& p, const engine::Clip& clip) {
+    if (clip.currentFrame() == 2) {
+        LetterArt::drawPadlock(p);
+    }
 }
 } // namespace
 

@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace engine {
+class Painter;
 class SymbolLibrary;
-}
+} // namespace engine
 
 // The lit letters of the title row: "letter", one glyph per instance (letter_e ... letter_e2).
 class LetterArt {
@@ -32,6 +33,8 @@ public:
     static constexpr double HEIGHT = 70;
 
     static void define(engine::SymbolLibrary& library);
+    // The padlock a locked letter shows, centred on the origin; room pictures draw it too.
+    static void drawPadlock(engine::Painter& p);
     // The labelled segments in timeline order, from frame 1.
     static const std::vector<Segment>& segments();
     // The state a frame shows when it is a resting picture (a segment's last frame), else nothing.

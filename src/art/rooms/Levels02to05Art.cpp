@@ -2,10 +2,9 @@
 
 #include "art/ArtKit.h"
 #include "art/KeyArt.h"
-#include "art/LetterArt.h"
-#include "art/LevelScreenArt.h"
 #include "art/Palette.h"
 #include "art/rooms/KeyRow.h"
+#include "art/rooms/LockMarks.h"
 #include "art/rooms/Props.h"
 #include "engine/Painter.h"
 
@@ -48,16 +47,6 @@ const KeyRow& level5Row() {
                             70,
                             1};
     return row;
-}
-
-// Room 4's padlocks, each on the lower right corner of its letter.
-std::vector<RoomLook::Control> lockMarks() {
-    std::vector<RoomLook::Control> marks;
-    for (std::size_t i = 0; i < LetterArt::LOCK_MARKS.size(); ++i) {
-        marks.push_back({LetterArt::LOCK_MARKS[i], LetterArt::LOCK_MARK, LevelScreenArt::letterX(i) + 24,
-                         LevelScreenArt::LETTER_Y + 30});
-    }
-    return marks;
 }
 
 // Room 3's hint: a staircase of six steps rising to the right, each with one dot more than the step
@@ -128,7 +117,7 @@ const std::vector<RoomLook>& Levels02to05Art::rooms() {
          drawRoom4,
          level4Row().controls(),
          {},
-         lockMarks()},
+         LockMarks::parts()},
         {5,
          RoomShell{0x3E5470, Wall::Dots, 0x9A7A52, Floor::Checks},
          drawRoom5,

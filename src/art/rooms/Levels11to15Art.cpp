@@ -5,10 +5,10 @@
 #include "art/KnockerArt.h"
 #include "art/LetterArt.h"
 #include "art/LevelScreenArt.h"
-#include "art/LockMarkArt.h"
 #include "art/Palette.h"
 #include "art/WheelArt.h"
 #include "art/rooms/KeyRow.h"
+#include "art/rooms/LockMarks.h"
 #include "art/rooms/Props.h"
 #include "engine/Painter.h"
 
@@ -55,20 +55,17 @@ std::vector<RoomLook::Control> level13Wheels() {
 
 constexpr double KNOCKER_X = 235, KNOCKER_Y = 262;
 
-// Room 12's hint beside the padlock key: a lit letter with the padlock under it, as a locked letter
-// shows it.
+// Room 12's hint over the padlock key: a lit letter wearing the padlock a locked letter shows.
 void lockedLetterPicture(Painter& p) {
-    ArtKit::glow(p, 50, 30, 40, Palette::accent.withAlpha(0.6));
-    ArtKit::raisedPanel(p, 29, 6, 42, 48, 8, Color::rgb(0x3A4050), Color::rgb(0x2A2F3A));
-    p.fillText("E", 50, 31, engine::Font{34, true}, Paint::solid(Palette::accentGlow),
+    ArtKit::glow(p, 46, 38, 40, Palette::accent.withAlpha(0.6));
+    ArtKit::raisedPanel(p, 22, 10, 48, 56, 9, Color::rgb(0x3A4050), Color::rgb(0x2A2F3A));
+    p.fillText("E", 46, 39, engine::Font{38, true}, Paint::solid(Palette::accentGlow),
                engine::TextAlign::Center, engine::TextBaseline::Middle);
-    p.beginPath();
-    p.arc(50, 64, 7, std::numbers::pi, 2 * std::numbers::pi);
-    p.stroke(Paint::solid(Palette::accentGlow), 3.5);
-    p.beginPath();
-    p.roundedRect(40, 64, 20, 14, 3);
-    p.fill(Paint::solid(Palette::accent));
-    p.fillCircle(50, 70, 2.5, Paint::solid(Palette::ink));
+    p.save();
+    p.translate(68, 62);
+    p.scale(0.9, 0.9);
+    LetterArt::drawPadlock(p);
+    p.restore();
 }
 
 // Room 13's picture, in three parts over the three wheels: four birds on a wire, five flowers, three
@@ -231,7 +228,8 @@ const std::vector<RoomLook>& Levels11to15Art::rooms() {
          RoomShell{0x5E4A3A, Wall::Bricks, 0x6A6A6A, Floor::Stone},
          drawRoom12,
          level12Row().controls(),
-         {{"ooglid", 90, 340}, {LockMarkArt::LOCK_MARKS, 0, 0}}},
+         {{"ooglid", 90, 340}},
+         LockMarks::parts()},
         {13, RoomShell{0x4A6A78, Wall::Plain, 0x947050, Floor::Boards}, drawRoom13, level13Wheels()},
         {14,
          RoomShell{0x6A5040, Wall::Wainscot, 0x5E4632, Floor::Boards},

@@ -45,6 +45,7 @@ void LockInControls::letter(qLOMVIL& c, std::size_t i, Room::Action succes) {
     c.sound_klikklak.play();
     LetterRow row = c.letterRow();
     LockInLetters::pressLetter(row, i);
+    showLocks(c, row);
     solveWhenAllLit(c, row, succes);
 }
 
@@ -52,6 +53,7 @@ void LockInControls::lockAll(qLOMVIL& c, const char* key) {
     c.pressKey(key);
     LetterRow row = c.letterRow();
     LockInLetters::lockLit(row);
+    showLocks(c, row);
 }
 
 void LockInControls::resetMarks(qLOMVIL& c) {

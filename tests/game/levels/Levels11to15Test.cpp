@@ -1,6 +1,6 @@
 #include "game/levels/RoomTable.h"
 
-#include "art/LockMarkArt.h"
+#include "art/LetterArt.h"
 #include "art/rooms/Levels11to15Art.h"
 
 #include <gmock/gmock.h>
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
     Levels12And15, LetterPictureTable,
     ::testing::Values(
         PictureCase{"Lights", 12, level12Presses("E"), {"offon", "off", "off", "off", "off", "off"}},
-        PictureCase{"PutsOut", 12, level12Presses("ELSC"), {"offon", "off", "offon", "off", "off", "off"}},
+        PictureCase{"PutsOut", 12, level12Presses("ELSC"), {"on", "off", "offon", "off", "off", "off"}},
         PictureCase{"Unlights", 12, level12Presses("ELE"), {"onoff", "off", "off", "off", "off", "off"}},
         PictureCase{"JumpOn", 15, level15Presses("S"), {"on", "offon", "on", "off", "off", "off"}},
         PictureCase{"JumpOff", 15, level15Presses("SS"), {"off", "onoff", "off", "off", "off", "off"}},
@@ -258,22 +258,25 @@ TEST_F(LevelRoom, BarBirdShowsOnLevelFifteenOnly) {
     }
 }
 
-// Room 12 shows a padlock under every locked letter; a press that unlocks a letter takes it away.
+// Room 12 shows a padlock on every locked letter; a press that unlocks a letter takes it away.
 TEST_F(LevelRoom, Level12PadlocksFollowTheLocks) {
     enterLevel(12);
-    const std::string marks = std::string("spel.") + LockMarkArt::LOCK_MARKS + "12";
-    const auto shown = [&] {
-        driver->tick();
-        return LockMarkArt::lockedShownAt(driver->clip(marks)->currentFrame());
+    const auto padlocks = [this] {
+        std::string shown;
+        for (const char* mark : LetterArt::LOCK_MARKS) {
+            shown += driver->clip(std::string("spel.") + mark)->currentFrame() == 2 ? '1' : '0';
+        }
+        return shown;
     };
-    EXPECT_EQ(shown(), 0u);
+    EXPECT_EQ(padlocks(), "000000");
     for (const std::string& control : level12Presses("ELSL")) {
         driver->press("spel." + control);
     }
-    EXPECT_EQ(shown(), 0b11u) << "E and S locked";
+    EXPECT_EQ(padlocks(), "110000") << "E and S locked";
     driver->press("spel." + letterOf('E'));
-    EXPECT_EQ(shown(), 0b10u) << "E unlocked by its press";
-    EXPECT_EQ(shown(), 0b10u) << "the marks rest while nothing changes";
+    EXPECT_EQ(padlocks(), "010000") << "E unlocked by its press";
+    driver->press("spel." + letterOf('C'));
+    EXPECT_EQ(padlocks(), "010000") << "lighting a letter locks nothing";
 }
 
 } // namespace
