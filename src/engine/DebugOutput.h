@@ -14,6 +14,7 @@ public:
 
     // An error line.
     static void write(const std::string& line);
+    // A trace line.
     static void trace(const std::string& line);
     // Replaces the sink of every line; an empty sink restores standard error. Returns the previous sink.
     static Sink redirect(Sink sink);
