@@ -182,6 +182,15 @@ protected:
             << difference(shot, other) << " away";
     }
 
+    // The exit code of a run that ends by itself; none when it is still up after the limit, and stopped.
+    static std::optional<int> endsWithin(ChildProcess& process, std::chrono::milliseconds limit) {
+        if (staysUpFor(process, limit)) {
+            process.stop(5s);
+            return std::nullopt;
+        }
+        return process.wait();
+    }
+
     // Lets real time pass while watching that the game stays up.
     static bool staysUpFor(ChildProcess& process, std::chrono::milliseconds time) {
         const auto until = std::chrono::steady_clock::now() + time;
@@ -278,7 +287,7 @@ TEST_F(DesktopSmokeTest, TraceLinesGoToTheLogFileAndToStandardErrorOnlyWhenVerbo
             options.push_back("--verbose");
         }
         ChildProcess process(game(display, 600, 480, options));
-        ASSERT_EQ(process.wait(), 0) << process.errorOutput();
+        ASSERT_EQ(endsWithin(process, 60s), 0) << process.errorOutput();
         const std::string errors = process.errorOutput();
         EXPECT_NE(errors.find("Error Log:\tioErrorHandler"), std::string::npos) << errors;
         EXPECT_EQ(errors.find("Traced Log:\tonActivate") != std::string::npos, verbose) << errors;
