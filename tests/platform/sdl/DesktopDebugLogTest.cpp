@@ -72,7 +72,8 @@ TEST_P(DesktopDebugLogRouteTest, LogsEveryLineAndShowsErrorsAndTracesOnlyWhenVer
 INSTANTIATE_TEST_SUITE_P(
     Verbosity, DesktopDebugLogRouteTest,
     ::testing::Values(RouteCase{false, "Error Log:\tStoreUtil flush failed \n"},
-                      RouteCase{true, "Traced Log:\tonActivate \nError Log:\tStoreUtil flush failed \n"}));
+                      RouteCase{true, "Traced Log:\tonActivate \nError Log:\tStoreUtil flush failed \n"}),
+    [](const auto& info) { return std::string(info.param.verbose ? "Verbose" : "Quiet"); });
 
 TEST_F(DesktopDebugLogTest, GivesTheOutputBackWhenItEnds) {
     std::ostringstream terminal;
