@@ -90,30 +90,3 @@ void DisplayClient::pressKey(unsigned long window, const std::string& key) const
     }
     XSync(display, False);
 }
-
-// The pointer really moves there, so the window sees it enter and move, as from a mouse.
-void DisplayClient::click(unsigned long window, int x, int y) const {
-    Display* display = asDisplay(display_);
-    XWarpPointer(display, 0, window, 0, 0, 0, 0, x, y);
-    XSync(display, False);
-    sendButton(window, x, y, true);
-    sendButton(window, x, y, false);
-    XSync(display, False);
-}
-
-void DisplayClient::sendButton(unsigned long window, int x, int y, bool down) const {
-    Display* display = asDisplay(display_);
-    XButtonEvent event{};
-    event.type = down ? ButtonPress : ButtonRelease;
-    event.display = display;
-    event.window = window;
-    event.root = DefaultRootWindow(display);
-    event.same_screen = True;
-    event.time = CurrentTime;
-    event.x = x;
-    event.y = y;
-    event.button = Button1;
-    event.state = down ? 0 : Button1Mask;
-    XSendEvent(display, window, True, down ? ButtonPressMask : ButtonReleaseMask,
-               reinterpret_cast<XEvent*>(&event));
-}

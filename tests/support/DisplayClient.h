@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-// An X client of the test's own: finds a window by its title, sends it keys and pointer presses as a
-// player would make them, and reads where it is. For a display with no window manager, or any.
+// An X client of the test's own: finds a window by its title, sends it keys as a player would press
+// them, and reads where it is. For a display with no window manager, or any.
 class DisplayClient {
 public:
     struct Geometry {
@@ -23,12 +23,9 @@ public:
     std::optional<Geometry> geometry(unsigned long window) const;
     // A key named as X names it ("F11"): down, then up.
     void pressKey(unsigned long window, const std::string& key) const;
-    // The pointer moves to the window's point (x, y), and its left button goes down and up there.
-    void click(unsigned long window, int x, int y) const;
 
 private:
     std::optional<unsigned long> search(unsigned long window, const std::string& title) const;
-    void sendButton(unsigned long window, int x, int y, bool down) const;
 
     void* display_; // the Xlib Display, kept out of this header with Xlib's macros
 };

@@ -235,6 +235,9 @@ TEST_F(DesktopSmokeTest, WindowShowsTheSplashThenTheMenuAndClosesCleanly) {
 // With no window manager nothing grants full screen: F11 leaves the window as it is, and the game
 // goes on drawing for that size and mapping the pointer by it, however often F11 is pressed.
 TEST_F(DesktopSmokeTest, FullScreenKeyWithoutAWindowManagerKeepsTheWholeStageInTheWindow) {
+    if (!VirtualDisplay::clickToolInstalled()) {
+        GTEST_SKIP() << "xdotool is not installed";
+    }
     constexpr int W = 800, H = 640;
     const auto [splashReference, menuReference] = referenceSplashAndMenu(W, H);
     ASSERT_TRUE(splashReference.loaded && menuReference.loaded);
@@ -267,7 +270,10 @@ TEST_F(DesktopSmokeTest, FullScreenKeyWithoutAWindowManagerKeepsTheWholeStageInT
         expectShows("whole menu", menu, menuReference, splashReference);
     }
 
-    client.click(*window, static_cast<int>(playX * W / 600), static_cast<int>(playY * H / 480));
+    const auto geometry = client.geometry(*window);
+    ASSERT_TRUE(geometry.has_value());
+    ASSERT_TRUE(display.click(geometry->x + static_cast<int>(playX * W / 600),
+                              geometry->y + static_cast<int>(playY * H / 480)));
     ASSERT_TRUE(staysUpFor(process, 2s)) << process.errorOutput();
     ASSERT_TRUE(display.screenshot(folder_ / "after-play.png", *window));
     EXPECT_GT(difference(summarise(folder_ / "after-play.png"), menuReference), 2 * MATCH)
