@@ -151,7 +151,7 @@ void AdBridge::onStatus(const std::string& code, const std::string& level) {
     log("onAdHandler", code, level);
     if (code == LOGGING) {
         if (enableTrace) {
-            engine::DebugOutput::write("[" + tag() + " native]\t" + level);
+            engine::DebugOutput::trace("[" + tag() + " native]\t" + level);
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 
 namespace {
 // The platform writes numbers in this magnitude range without an exponent.
@@ -33,7 +34,11 @@ void Log::write(const char* heading, std::initializer_list<std::string> texts) {
         line += value;
         line += ' ';
     }
-    engine::DebugOutput::write(line);
+    if (std::string_view(heading) == ERROR_HEADING) {
+        engine::DebugOutput::write(line);
+    } else {
+        engine::DebugOutput::trace(line);
+    }
 }
 
 std::string Log::text(double value) {

@@ -13,13 +13,16 @@ public:
         write("Traced Log:\t", {text(values)...});
     }
     template <typename... Values> static void error(const Values&... values) {
-        write("Error Log:\t", {text(values)...});
+        write(ERROR_HEADING, {text(values)...});
     }
     template <typename... Values> static void tagged(const std::string& tag, const Values&... values) {
         write(("[" + tag + "]\t").c_str(), {text(values)...});
     }
 
 private:
+    static constexpr const char* ERROR_HEADING = "Error Log:\t";
+
+    // Error lines go out as errors; every other line as a trace.
     static void write(const char* heading, std::initializer_list<std::string> texts);
 
     static std::string text(const std::string& value) { return value; }

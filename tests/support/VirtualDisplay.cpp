@@ -59,9 +59,10 @@ VirtualDisplay::~VirtualDisplay() {
     server_->stop(std::chrono::seconds(5));
 }
 
-bool VirtualDisplay::screenshot(const std::filesystem::path& png) const {
+bool VirtualDisplay::screenshot(const std::filesystem::path& png, std::optional<unsigned long> window) const {
+    const std::string which = window ? std::to_string(*window) : "root";
     const std::string command =
-        "import -display " + name_ + " -window root '" + png.string() + "' 2>/dev/null";
+        "import -display " + name_ + " -window " + which + " '" + png.string() + "' 2>/dev/null";
     return std::system(command.c_str()) == 0;
 }
 

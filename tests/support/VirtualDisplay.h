@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 // An X server of the test's own (Xvfb) on a display number the server picks as free.
@@ -22,8 +23,9 @@ public:
 
     // ":N", for DISPLAY.
     const std::string& name() const { return name_; }
-    // The whole screen as a PNG file; false when it cannot be taken.
-    bool screenshot(const std::filesystem::path& png) const;
+    // The whole screen, or one window of it, as a PNG file; false when it cannot be taken.
+    bool screenshot(const std::filesystem::path& png,
+                    std::optional<unsigned long> window = std::nullopt) const;
     // A left click at a screen point; false when it cannot be sent.
     bool click(int x, int y) const;
 

@@ -41,6 +41,19 @@ TEST(LogTest, WritesOneLineOfHeadingAndBlankEndedValues) {
     }
 }
 
+// Only error() reports a failure; a front-end may keep the traces away from the player.
+TEST(LogTest, ErrorLinesGoOutAsErrorsAndTracedLinesAsTraces) {
+    CapturedDebugOutput errors;
+    std::vector<std::string> traces;
+    engine::DebugOutput::Sink previous =
+        engine::DebugOutput::redirectTraces([&traces](const std::string& line) { traces.push_back(line); });
+    Log::traced("onActivate");
+    Log::error("StoreUtil", "flush failed");
+    engine::DebugOutput::redirectTraces(std::move(previous));
+    EXPECT_EQ(traces, std::vector<std::string>{"Traced Log:\tonActivate "});
+    EXPECT_EQ(errors.lines(), std::vector<std::string>{"Error Log:\tStoreUtil flush failed "});
+}
+
 TEST(LogTest, WritesNumbersAsThePlatformDoes) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();

@@ -58,6 +58,8 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
         const std::string& arg = args[i];
         if (arg == "--headless") {
             options.headless = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {
@@ -81,7 +83,8 @@ const char* RunOptions::usage() {
     return "usage: tessamor [--headless [--script FILE]] [--data-dir DIR] [--device "
            "desktop|android|iphone|ipad|ios:TEXT]\n"
            "                [--lang CODE] [--seed N] [--settings FILE] [--manifest-url URL]\n"
-           "                [--window-size WxH] [--quit-after MS]\n";
+           "                [--window-size WxH] [--quit-after MS]\n"
+           "  --verbose            print the trace log on standard error too (kept in DIR/tessamor.log)\n";
 }
 
 // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.

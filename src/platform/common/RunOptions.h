@@ -22,6 +22,8 @@ struct RunOptions {
     // The desktop window's size in pixels, and a run that ends by itself (for measuring).
     std::optional<std::pair<int, int>> windowSize;
     std::optional<double> quitAfterMs;
+    // The window's trace lines also go to standard error, not only to its log file.
+    bool verbose = false;
     bool help = false;
 
     // Parses argv without the program name; an error message on a bad option.

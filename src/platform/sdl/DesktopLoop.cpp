@@ -17,8 +17,7 @@ constexpr double STALL_MS = 250;
 } // namespace
 
 DesktopLoop::DesktopLoop(Parts parts, Options options)
-    : parts_(parts), options_(options), canvas_(parts.window.sdl()),
-      start_(std::chrono::steady_clock::now()) {}
+    : parts_(parts), options_(options), canvas_(parts.window), start_(std::chrono::steady_clock::now()) {}
 
 void DesktopLoop::run() {
     while (!finished()) {
@@ -100,11 +99,15 @@ void DesktopLoop::handle(const SDL_Event& event) {
 
 void DesktopLoop::handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
+    // The size in the event is SDL's idea; the window may not have the size SDL asked for. A window
+    // manager's late resize to the size SDL already assumed sends no size change, only an expose.
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        parts_.window.remeasure();
         canvas_.resized();
         redraw_ = true;
         break;
     case SDL_WINDOWEVENT_EXPOSED:
+        parts_.window.remeasure();
         canvas_.exposed();
         redraw_ = true;
         break;
@@ -140,6 +143,7 @@ void DesktopLoop::handleKey(const SDL_KeyboardEvent& event) {
     if (event.keysym.sym == SDLK_F11) {
         if (down) {
             parts_.window.toggleFullScreen();
+            redraw_ = true;
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/posix/FileStoreBackend.h"
+#include "platform/sdl/DesktopDebugLog.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/SdlSoundSystem.h"
 #include "platform/sdl/SdlSystemServices.h"
@@ -70,6 +71,7 @@ struct VideoSubsystem {
 
 struct Launch {
     const RunOptions& options;
+    std::filesystem::path dataDir;
     std::chrono::steady_clock::time_point started;
     FontWarmup& fonts;
 };
@@ -92,7 +94,7 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     SimExtensionHost extensions(activity, scheduler,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient http(scheduler.queue());
-    auto stores = std::make_unique<FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
+    auto stores = std::make_unique<FileStoreBackend>(launch.dataDir);
     GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
                         std::move(settings), options.seed);
     DesktopLoop loop({session, system, window, extensions.adScreen()},
@@ -127,8 +129,10 @@ int SdlRunner::run(const RunOptions& options) {
                   << "); run on a desktop session or with --headless\n";
         return 1;
     }
+    const std::filesystem::path dataDir = options.dataDir.value_or(RunOptions::defaultDataDir());
+    DesktopDebugLog log(dataDir, options.verbose, std::cerr);
     try {
-        return play({options, started, fonts}, std::move(settings), desktopMode());
+        return play({options, dataDir, started, fonts}, std::move(settings), desktopMode());
     } catch (const std::runtime_error& failure) {
         std::cerr << "tessamor: " << failure.what() << "\n";
         return 1;

@@ -7,7 +7,7 @@
 namespace platform {
 
 void SdlSystemServices::openUrl(const std::string& url, const std::string&) {
-    engine::DebugOutput::write("open url: " + url);
+    engine::DebugOutput::trace("open url: " + url);
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::DebugOutput::write("Error Log:\tcannot open " + url + ": " + SDL_GetError() + " ");
     }

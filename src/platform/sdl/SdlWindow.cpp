@@ -15,6 +15,7 @@ SdlWindow::SdlWindow(int width, int height)
         SDL_FreeCursor(hand_);
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
+    remeasure();
 }
 
 SdlWindow::~SdlWindow() {
@@ -26,6 +27,7 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::toggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    remeasure();
 }
 
 void SdlWindow::showHandCursor(bool hand) {
@@ -36,12 +38,6 @@ void SdlWindow::showHandCursor(bool hand) {
     if (SDL_Cursor* cursor = hand ? hand_ : arrow_) {
         SDL_SetCursor(cursor);
     }
-}
-
-StageMapping SdlWindow::mapping() const {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    return StageMapping(width, height);
 }
 
 } // namespace platform

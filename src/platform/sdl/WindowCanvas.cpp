@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -38,8 +39,7 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw) {
 
 bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw,
                          const std::vector<engine::Rect>& areas) {
-    // A new surface holds no earlier frame to draw over.
-    if (windowSurface_ == nullptr || SDL_GetWindowSurface(window_) != windowSurface_) {
+    if (!targetFits()) {
         return paint(draw);
     }
     keepShownFrame();
@@ -88,33 +88,59 @@ void WindowCanvas::present(const std::vector<engine::Rect>* areas) {
     show(tiles_.update(pixels, stride, w, h, touched));
 }
 
-// SDL makes the window's surface again after a resize, so it is asked for every frame.
-bool WindowCanvas::attach() {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (surface == nullptr || surface->w <= 0 || surface->h <= 0) {
+// SDL sizes its surface by its own idea of the window, which can be larger than the window really
+// is (full screen asked for and not granted); only the part inside the window is drawn and shown.
+WindowCanvas::Size WindowCanvas::drawnSize(const SDL_Surface& surface) const {
+    return {std::min(surface.w, window_.extent().pixelWidth),
+            std::min(surface.h, window_.extent().pixelHeight)};
+}
+
+// Whether the drawing still goes into the window's surface at the window's size. A new surface, or a
+// new size, holds no earlier frame to draw over. SDL may make the surface anew at the old one's
+// address, so its pixels are compared too.
+bool WindowCanvas::targetFits() const {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.sdl());
+    if (surface == nullptr || surface != windowSurface_ || surface->pixels != surfacePixels_ ||
+        image_ == nullptr) {
         return false;
     }
-    if (surface == windowSurface_ && cr_ != nullptr) {
+    const Size size = drawnSize(*surface);
+    return size.w == cairo_image_surface_get_width(image_) &&
+           size.h == cairo_image_surface_get_height(image_);
+}
+
+// SDL makes the window's surface again after a resize, so it is asked for every frame.
+bool WindowCanvas::attach() {
+    if (targetFits()) {
         return true;
     }
     release();
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.sdl());
+    if (surface == nullptr) {
+        return false;
+    }
+    const Size size = drawnSize(*surface);
+    if (size.w <= 0 || size.h <= 0) {
+        return false;
+    }
     windowSurface_ = surface;
+    surfacePixels_ = surface->pixels;
     SDL_Surface* target = surface;
     if (!drawableByCairo(surface)) {
-        staging_ = SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_ARGB8888);
+        staging_ = SDL_CreateRGBSurfaceWithFormat(0, size.w, size.h, 32, SDL_PIXELFORMAT_ARGB8888);
         target = staging_;
     }
     if (target == nullptr) {
         return false;
     }
     image_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(target->pixels),
-                                                 CAIRO_FORMAT_RGB24, target->w, target->h, target->pitch);
+                                                 CAIRO_FORMAT_RGB24, size.w, size.h, target->pitch);
     cr_ = cairo_create(image_);
     if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) {
         release();
         return false;
     }
-    painter_ = std::make_unique<CairoPainter>(cr_, target->w, target->h);
+    painter_ = std::make_unique<CairoPainter>(cr_, size.w, size.h);
     forgetFrame();
     return true;
 }
@@ -148,6 +174,7 @@ void WindowCanvas::release() {
         staging_ = nullptr;
     }
     windowSurface_ = nullptr;
+    surfacePixels_ = nullptr;
 }
 
 void WindowCanvas::clear() {
@@ -172,7 +199,7 @@ void WindowCanvas::show(const std::vector<PixelSpan>& spans) {
         }
         rects.push_back(rect);
     }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    SDL_UpdateWindowSurfaceRects(window_.sdl(), rects.data(), static_cast<int>(rects.size()));
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "engine/Painter.h"
 #include "platform/cairo/CairoPainter.h"
 #include "platform/sdl/DirtyTiles.h"
+#include "platform/sdl/SdlWindow.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -14,12 +15,12 @@
 
 namespace platform {
 
-// Draws frames with Cairo straight into the window's own surface, at its real pixel size, and pushes
-// to the screen only the tiles that changed. When the surface's pixels are not laid out as Cairo's,
-// frames are drawn aside and copied in.
+// Draws frames with Cairo straight into the window's own surface, at the window's measured pixel
+// size, and pushes to the screen only the tiles that changed. When the surface's pixels are not laid
+// out as Cairo's, frames are drawn aside and copied in.
 class WindowCanvas {
 public:
-    explicit WindowCanvas(SDL_Window* window) : window_(window) {}
+    explicit WindowCanvas(const SdlWindow& window) : window_(window) {}
     ~WindowCanvas();
     WindowCanvas(const WindowCanvas&) = delete;
     WindowCanvas& operator=(const WindowCanvas&) = delete;
@@ -34,6 +35,11 @@ public:
     void exposed() { forgetFrame(); }
 
 private:
+    struct Size {
+        int w, h;
+    };
+    Size drawnSize(const SDL_Surface& surface) const;
+    bool targetFits() const;
     bool attach();
     void release();
     void clear();
@@ -42,8 +48,9 @@ private:
     void keepShownFrame();
     void forgetFrame();
 
-    SDL_Window* window_;
+    const SdlWindow& window_;
     SDL_Surface* windowSurface_ = nullptr;
+    void* surfacePixels_ = nullptr;
     SDL_Surface* staging_ = nullptr; // drawn into when the window's pixel format differs
     cairo_surface_t* image_ = nullptr;
     cairo_t* cr_ = nullptr;

@@ -47,6 +47,14 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopOptionCase{{"--quit-after", "-5"}, std::nullopt, std::nullopt, false},
         DesktopOptionCase{{"--quit-after", "5s"}, std::nullopt, std::nullopt, false}));
 
+TEST(RunOptionsTest, VerboseIsOffUnlessAsked) {
+    std::string error;
+    EXPECT_FALSE(RunOptions::parse({}, error).verbose);
+    EXPECT_TRUE(RunOptions::parse({"--window-size", "800x640", "--verbose"}, error).verbose);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_NE(std::string(RunOptions::usage()).find("--verbose"), std::string::npos);
+}
+
 } // namespace
 
 namespace {

@@ -1,4 +1,5 @@
 #include "support/ChildProcess.h"
+#include "support/DisplayClient.h"
 #include "support/HeadlessProcess.h"
 #include "support/VirtualDisplay.h"
 
@@ -9,7 +10,10 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -109,10 +113,19 @@ protected:
         }
     }
 
-    ChildProcess::Launch game(const VirtualDisplay& display) const {
-        return {{TESSAMOR_BINARY, "--data-dir", (folder_ / "data").string(), "--window-size",
-                 std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H), "--seed", SEED, "--manifest-url",
-                 NO_MANIFEST_SERVER},
+    ChildProcess::Launch game(const VirtualDisplay& display, int width = SCREEN_W, int height = SCREEN_H,
+                              const std::vector<std::string>& options = {}) const {
+        std::vector<std::string> argv = {TESSAMOR_BINARY,
+                                         "--data-dir",
+                                         (folder_ / "data").string(),
+                                         "--window-size",
+                                         std::to_string(width) + "x" + std::to_string(height),
+                                         "--seed",
+                                         SEED,
+                                         "--manifest-url",
+                                         NO_MANIFEST_SERVER};
+        argv.insert(argv.end(), options.begin(), options.end());
+        return {argv,
                 {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "TESSAMOR_REPORT_FIRST_FRAME=1"},
                 folder_ / "game.log",
                 std::nullopt};
@@ -132,8 +145,9 @@ protected:
     }
 
     // The headless binary's own drawing of the splash at 1 s and of the menu at 7 s, at the window's size.
-    std::pair<ScreenSummary, ScreenSummary> referenceSplashAndMenu() const {
-        const std::string size = std::to_string(SCREEN_W) + " " + std::to_string(SCREEN_H);
+    std::pair<ScreenSummary, ScreenSummary> referenceSplashAndMenu(int width = SCREEN_W,
+                                                                   int height = SCREEN_H) const {
+        const std::string size = std::to_string(width) + " " + std::to_string(height);
         const std::filesystem::path splash = folder_ / "splash-reference.png";
         const std::filesystem::path menu = folder_ / "menu-reference.png";
         HeadlessProcess headless;
@@ -142,6 +156,18 @@ protected:
                      {"--seed", SEED, "--manifest-url", NO_MANIFEST_SERVER});
         EXPECT_EQ(headless.exitCode(), 0) << headless.errorOutput();
         return {summarise(splash), summarise(menu)};
+    }
+
+    // The centre of the menu's Play button, in stage units, as the headless binary lays the menu out.
+    static std::pair<double, double> playButtonCentre() {
+        HeadlessProcess headless;
+        const auto output = headless.run({"wait 7000", "bounds menu.playbutton", "quit"}, {"--seed", SEED});
+        const auto answer = HeadlessProcess::answerOf(output, 1);
+        double x = -1, y = -1, w = 0, h = 0;
+        if (!answer.empty()) {
+            std::istringstream(answer.front()) >> x >> y >> w >> h;
+        }
+        return {x + w / 2, y + h / 2};
     }
 
     // Both front-ends draw through the same painter, so the window's shot matches the headless drawing
@@ -154,6 +180,15 @@ protected:
         EXPECT_LT(difference(shot, expected), MATCH)
             << "the window does not show the " << screen << "; the other screen is "
             << difference(shot, other) << " away";
+    }
+
+    // The exit code of a run that ends by itself; none when it is still up after the limit, and stopped.
+    static std::optional<int> endsWithin(ChildProcess& process, std::chrono::milliseconds limit) {
+        if (staysUpFor(process, limit)) {
+            process.stop(5s);
+            return std::nullopt;
+        }
+        return process.wait();
     }
 
     // Lets real time pass while watching that the game stays up.
@@ -195,6 +230,85 @@ TEST_F(DesktopSmokeTest, WindowShowsTheSplashThenTheMenuAndClosesCleanly) {
 
     EXPECT_EQ(process.stop(10s), 0) << process.errorOutput();
     EXPECT_TRUE(std::filesystem::is_directory(folder_ / "data")) << "the stores live in --data-dir";
+}
+
+// With no window manager nothing grants full screen: F11 leaves the window as it is, and the game
+// goes on drawing for that size and mapping the pointer by it, however often F11 is pressed.
+TEST_F(DesktopSmokeTest, FullScreenKeyWithoutAWindowManagerKeepsTheWholeStageInTheWindow) {
+    if (!VirtualDisplay::clickToolInstalled()) {
+        GTEST_SKIP() << "xdotool is not installed";
+    }
+    constexpr int W = 800, H = 640;
+    const auto [splashReference, menuReference] = referenceSplashAndMenu(W, H);
+    ASSERT_TRUE(splashReference.loaded && menuReference.loaded);
+    const auto [playX, playY] = playButtonCentre();
+    ASSERT_GT(playX, 0);
+
+    VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
+    ChildProcess process(game(display, W, H));
+    ASSERT_TRUE(waitForOutput(process, "first frame after", 30s)) << process.errorOutput();
+    const DisplayClient client(display.name());
+    const auto window = client.findWindow("Tessamor");
+    ASSERT_TRUE(window.has_value());
+    ASSERT_TRUE(staysUpFor(process, 7s)) << process.errorOutput();
+
+    for (int presses = 0; presses <= 3; ++presses) {
+        SCOPED_TRACE("after " + std::to_string(presses) + " presses of F11");
+        if (presses > 0) {
+            client.pressKey(*window, "F11");
+            ASSERT_TRUE(staysUpFor(process, 700ms)) << process.errorOutput();
+        }
+        const auto geometry = client.geometry(*window);
+        ASSERT_TRUE(geometry.has_value());
+        EXPECT_EQ(geometry->width, W);
+        EXPECT_EQ(geometry->height, H);
+        const auto shot = folder_ / ("menu-" + std::to_string(presses) + ".png");
+        ASSERT_TRUE(display.screenshot(shot, *window));
+        const ScreenSummary menu = summarise(shot);
+        ASSERT_TRUE(menu.loaded);
+        EXPECT_TRUE(menu.cornersLit) << "the stage fills the window";
+        expectShows("whole menu", menu, menuReference, splashReference);
+    }
+
+    const auto geometry = client.geometry(*window);
+    ASSERT_TRUE(geometry.has_value());
+    ASSERT_TRUE(display.click(geometry->x + static_cast<int>(playX * W / 600),
+                              geometry->y + static_cast<int>(playY * H / 480)));
+    ASSERT_TRUE(staysUpFor(process, 2s)) << process.errorOutput();
+    ASSERT_TRUE(display.screenshot(folder_ / "after-play.png", *window));
+    EXPECT_GT(difference(summarise(folder_ / "after-play.png"), menuReference), 2 * MATCH)
+        << "a press on Play, where the window shows it, leaves the menu";
+    EXPECT_EQ(process.stop(10s), 0) << process.errorOutput();
+}
+
+// A player who starts the game from a terminal sees what went wrong there; what the game does is
+// kept in the data folder's log, and shown too with --verbose. The unreachable manifest server
+// makes an error line in every run.
+TEST_F(DesktopSmokeTest, TraceLinesGoToTheLogFileAndToStandardErrorOnlyWhenVerbose) {
+    VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
+    for (const bool verbose : {false, true}) {
+        SCOPED_TRACE(verbose ? "--verbose" : "not verbose");
+        std::vector<std::string> options = {"--quit-after", "3000"};
+        if (verbose) {
+            options.push_back("--verbose");
+        }
+        ChildProcess process(game(display, 600, 480, options));
+        ASSERT_EQ(endsWithin(process, 60s), 0) << process.errorOutput();
+        const std::string errors = process.errorOutput();
+        EXPECT_NE(errors.find("Error Log:\tioErrorHandler"), std::string::npos) << errors;
+        EXPECT_EQ(errors.find("Traced Log:\tonActivate") != std::string::npos, verbose) << errors;
+    }
+    std::ifstream file(folder_ / "data" / "tessamor.log");
+    const std::string log(std::istreambuf_iterator<char>(file), {});
+    const auto count = [&log](const std::string& text) {
+        std::size_t n = 0;
+        for (auto at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("Traced Log:\tonActivate"), 2u) << "both runs, one after the other: " << log;
+    EXPECT_EQ(count("Error Log:\tioErrorHandler"), 2u) << log;
 }
 
 TEST_F(DesktopBinaryTest, ScriptWithoutHeadlessIsRefused) {
