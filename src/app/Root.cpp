@@ -20,6 +20,13 @@ Root::Root(const engine::Symbol& symbol, engine::SymbolLibrary* library) : engin
 
 Root::~Root() = default;
 
+void Root::restoreServiceDefaults() {
+    AdIosUtil::restoreDefaults();
+    RateUtil::restoreDefaults();
+    ShareUtil::restoreDefaults();
+    ManifestUtil_IOS::isAlreadyShowPromotion = false;
+}
+
 void Root::construct() {
     auto& platform = engine::Platform::current();
     platform.stage->align = "TL";

@@ -24,6 +24,10 @@ public:
     virtual void onActivate();
     virtual void removeSplash();
 
+    // Puts the services' class-wide run state back as a freshly loaded app has it, so that a new run
+    // in the same process starts as the first one did.
+    static void restoreServiceDefaults();
+
 protected:
     // The base's start-up; the derived class calls it once its own settings are in the registry.
     void construct();

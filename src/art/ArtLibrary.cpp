@@ -12,6 +12,7 @@
 #include "art/LevelScreenArt.h"
 #include "art/MenuArt.h"
 #include "art/PerchBirdArt.h"
+#include "art/PromotionArt.h"
 #include "art/SceneryArt.h"
 #include "art/SplashArt.h"
 #include "art/WheelArt.h"
@@ -32,4 +33,5 @@ void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     PerchBirdArt::define(library);
     MenuArt::define(library);
     LevelScreenArt::define(library);
+    PromotionArt::define(library);
 }

@@ -111,9 +111,18 @@ void BoundsPainter::fillText(const std::string& text, double x, double y, const 
                        : baseline == TextBaseline::Middle ? y - 0.8 * size
                        : baseline == TextBaseline::Bottom ? y - 1.4 * size
                                                           : y - 1.2 * size;
+    includeBox(left, top, w, 1.6 * size);
+}
+
+void BoundsPainter::drawPicture(const Picture&, double x, double y, double w, double h) {
+    includeBox(x, y, w, h);
+}
+
+// A box drawn whole, outside the current path, which stays as it was.
+void BoundsPainter::includeBox(double x, double y, double w, double h) {
     const auto keep = path_;
     path_.reset();
-    addBox(left, top, w, 1.6 * size);
+    addBox(x, y, w, h);
     include(path_, 0);
     path_ = keep;
 }

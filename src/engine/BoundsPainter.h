@@ -42,10 +42,12 @@ public:
     void fillText(const std::string& text, double x, double y, const Font& font, const Paint&,
                   TextAlign align, TextBaseline baseline) override;
     double measureText(const std::string& text, const Font& font) override;
+    void drawPicture(const Picture& picture, double x, double y, double w, double h) override;
 
 private:
     void addPoint(double x, double y);
     void addBox(double x, double y, double w, double h);
+    void includeBox(double x, double y, double w, double h);
     void include(const std::optional<Rect>& box, double margin);
     double scaleFactor() const;
 

@@ -191,9 +191,14 @@ void advanceTimelines(Container& root) {
 }
 
 std::size_t Clip::pictureKey() const {
-    // Symbols may draw by instance name (the letters' glyphs), so the name is part of the picture.
-    return std::hash<std::string>{}(name) ^ (reinterpret_cast<std::uintptr_t>(symbol_) * 31) ^
-           (static_cast<std::size_t>(currentFrame_) << 20);
+    // Symbols may draw by instance name (the letters' glyphs), by variable, text or picture, so all of
+    // them are part of the picture.
+    std::size_t key = std::hash<std::string>{}(name) ^ (reinterpret_cast<std::uintptr_t>(symbol_) * 31) ^
+                      (static_cast<std::size_t>(currentFrame_) << 20);
+    for (const auto& [variable, value] : vars) {
+        key = key * 1000003 ^ std::hash<std::string>{}(variable) ^ std::hash<double>{}(value);
+    }
+    return key * 1000003 ^ std::hash<std::string>{}(text) ^ std::hash<const Picture*>{}(picture.get());
 }
 
 void Clip::drawSelf(Painter& painter) const {

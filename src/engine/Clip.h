@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/Container.h"
+#include "engine/Picture.h"
 #include "engine/Symbol.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,8 +56,12 @@ public:
 
     DisplayObject* childByPlacement(const std::string& instanceName) const;
 
-    // The timeline's own variables (counters and targets of its scripts), zero until set.
+    // The timeline's own variables (counters and targets of its scripts, sizes its symbol draws by),
+    // zero until set.
     std::map<std::string, double> vars;
+    // What code hands the clip to show, drawn by its symbol: the text of its text field, a picture.
+    std::string text;
+    std::shared_ptr<const Picture> picture;
     bool drawsItself() const override { return static_cast<bool>(symbol_->draw); }
     std::size_t pictureKey() const override;
 

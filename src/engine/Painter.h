@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct Picture;
+
 struct Color {
     double r = 0, g = 0, b = 0, a = 1;
 
@@ -81,6 +83,8 @@ public:
                           TextAlign align = TextAlign::Left,
                           TextBaseline baseline = TextBaseline::Alphabetic) = 0;
     virtual double measureText(const std::string& text, const Font& font) = 0;
+    // The picture stretched onto the box, as the canvas's drawImage does; the path is left alone.
+    virtual void drawPicture(const Picture& picture, double x, double y, double w, double h) = 0;
 
     // Helpers built only on the calls above.
     void roundedRect(double x, double y, double w, double h, double radius);

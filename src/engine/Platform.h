@@ -6,6 +6,7 @@
 #include "engine/HttpClient.h"
 #include "engine/Lifecycle.h"
 #include "engine/LocalStore.h"
+#include "engine/PictureDecoder.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/SoundSystem.h"
@@ -27,6 +28,7 @@ struct Platform {
     SoundSystem& sound;
     LocalStores& stores;
     HttpClient& http;
+    PictureDecoder& pictures;
     ExtensionHost& extensions;
     SystemServices& system;
     ActivityLog& activity;

@@ -20,6 +20,9 @@ public:
     virtual void showAlert(const std::string& title, const std::string& message,
                            const std::vector<std::string>& buttons, DialogAnswer answer) = 0;
     virtual bool alertSupported() const = 0;
+    virtual void copyToClipboard(const std::string& text) = 0;
+    // A short notice that goes by itself and takes no input.
+    virtual void showToast(const std::string& text) = 0;
 };
 
 } // namespace engine

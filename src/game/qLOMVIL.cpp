@@ -11,16 +11,9 @@
 #include "utils/DeviceUtil.h"
 #include "utils/Mobile.h"
 #include "utils/ShareUtil.h"
+#include "utils/ShippedSettings.h"
 
 int qLOMVIL::winTimes = 0;
-
-namespace {
-std::string setting(const char* key) {
-    const auto& settings = engine::Platform::current().settings;
-    auto it = settings.find(key);
-    return it != settings.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-} // namespace
 
 qLOMVIL::qLOMVIL(const engine::Symbol& symbol, engine::SymbolLibrary* library) : Root(symbol, library) {
     writeRegistrySettings();
@@ -66,18 +59,18 @@ void qLOMVIL::writeAppIdentity() {
     LibConsts::WIDTH_FLA = 600;
     LibConsts::HEIGHT_FLA = 480;
     LibConsts::SCALE_Y_DEFAULT = 1;
-    GameURLs::PLAY_APP_ID = setting("store_package_id");
-    GameURLs::APPLE_APP_ID = setting("apple_app_id");
+    GameURLs::PLAY_APP_ID = ShippedSettings::text("store_package_id");
+    GameURLs::APPLE_APP_ID = ShippedSettings::text("apple_app_id");
     LibConsts::app_version = "1.0.0";
     LibConsts::APP_NAME_EN = "Tessamor";
     LibConsts::APP_NAME_RU = LibConsts::APP_NAME_EN;
     LibConsts::APP_NAME_IT = LibConsts::APP_NAME_EN;
-    LibConsts::APP_NAME_CN = setting("app_name_cn");
-    LibConsts::APP_NAME_TW = setting("app_name_tw");
+    LibConsts::APP_NAME_CN = ShippedSettings::text("app_name_cn");
+    LibConsts::APP_NAME_TW = ShippedSettings::text("app_name_tw");
     LibConsts::isLandscape = true;
     LibConsts::isDebug = false;
     LibConsts::SPLASH_TIME = 5000;
-    LibConsts::FLURRY_API_KEY_ANDROID = setting("flurry_api_key_android");
+    LibConsts::FLURRY_API_KEY_ANDROID = ShippedSettings::text("flurry_api_key_android");
 }
 
 void qLOMVIL::chooseRenderQuality() {

@@ -8,10 +8,13 @@
 #include "engine/Platform.h"
 #include "model/GameURLs.h"
 #include "model/LibConsts.h"
+#include "model/dialog/MyDialogForIosAndAndroid.h"
 #include "model/promotion/PromotionUtil_IOS.h"
+#include "utils/Delay.h"
 #include "utils/LocationUtil.h"
 #include "utils/Log.h"
 #include "utils/ReflectUtil.h"
+#include "utils/ShareUtil.h"
 #include "utils/StoreUtil.h"
 
 bool ManifestUtil_IOS::isAlreadyShowPromotion = false;
@@ -160,6 +163,36 @@ void ManifestUtil_IOS::startPromotionStrip() {
 }
 
 void ManifestUtil_IOS::tryPromotion(bool force) {
-    Log::traced("tryPromotion", force);
-    engine::Platform::current().activity.record("service", {"ManifestUtil_IOS", "tryPromotion"});
+    if (!force && isAlreadyShowPromotion) {
+        return;
+    }
+    Log::traced("tryPromotion");
+    isAlreadyShowPromotion = true;
+    const std::weak_ptr<bool> alive = alive_;
+    const ShareUtil::DialogTexts texts = ShareUtil::sequelTexts();
+    MyDialogForIosAndAndroid::getInstance().showAlert(texts.title, texts.message, {"No", "Yes"},
+                                                      {[this, alive] {
+                                                           if (!alive.expired()) {
+                                                               onPromotionDeclined();
+                                                           }
+                                                       },
+                                                       [this, alive] {
+                                                           if (!alive.expired()) {
+                                                               ShareUtil::gotoMarket(
+                                                                   manifest_->promotion_app);
+                                                           }
+                                                       }});
+}
+
+// Forced, the prompt comes back after each "No" until the player says "Yes".
+void ManifestUtil_IOS::onPromotionDeclined() {
+    if (!manifest_->is_show_promotion_on_start || !manifest_->is_force_user_promotion) {
+        return;
+    }
+    const std::weak_ptr<bool> alive = alive_;
+    Delay::doIt(PROMOTION_REPEAT_MS, [this, alive] {
+        if (!alive.expired()) {
+            tryPromotion(true);
+        }
+    });
 }

@@ -12,6 +12,8 @@ class ManifestUtil_IOS {
 public:
     static constexpr const char* GAME_AD_MANIFEST = "game_ad_manifest";
     static constexpr int BANNER_REPEAT_MS = 60000;
+    static constexpr int PROMOTION_REPEAT_MS = 500;
+    // The promotion prompt was shown in this run.
     static bool isAlreadyShowPromotion;
 
     ManifestUtil_IOS();
@@ -21,6 +23,8 @@ public:
 
     // The argument has no effect; the download's outcome arrives later, between ticks.
     void initialize(const std::string& localPath);
+    // The start-up promotion prompt, at most once a run unless forced; "Yes" opens the promoted app's
+    // store page.
     void tryPromotion(bool force = false);
 
     // Where this start's download goes: the platform's folder, the app's id, the China suffix.
@@ -34,6 +38,7 @@ private:
     void initAdManager();
     void showBannerWhenSplashIsGone();
     void startPromotionStrip();
+    void onPromotionDeclined();
 
     std::shared_ptr<AdManifest> manifest_;
     std::unique_ptr<PromotionUtil_IOS> promotion_;

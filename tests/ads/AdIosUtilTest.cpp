@@ -21,19 +21,14 @@ TEST(AdIosUtil, NetworkNamesComeFromTheInterstitialSwitches) {
 TEST(AdIosUtil, EachEntryPointIsReportedByItsNameWithoutTheIds) {
     TestPlatform test;
     platform::RecordingActivityLog activity;
-    engine::Platform recording{test.scheduler,
-                               test.platform.stage,
-                               test.symbols,
-                               test.sound,
-                               test.stores,
-                               test.http,
-                               test.extensions,
-                               test.system,
-                               activity,
-                               test.lifecycle,
-                               test.random,
-                               engine::DeviceFacts{},
-                               {{"admob_banner_id", "ca-app-pub-1111111111111111/0000000001"}}};
+    engine::Platform recording{
+        test.scheduler,        test.platform.stage,
+        test.symbols,          test.sound,
+        test.stores,           test.http,
+        test.pictures,         test.extensions,
+        test.system,           activity,
+        test.lifecycle,        test.random,
+        engine::DeviceFacts{}, {{"admob_banner_id", "ca-app-pub-1111111111111111/0000000001"}}};
     engine::Platform::install(&recording);
     auto& ads = AdIosUtil::getInstance();
     ads.enable(false);

@@ -278,7 +278,10 @@ TEST(AdLists, AlignmentMoreGamesAndAReReadManifest) {
     ads().showBannerAd();
     EXPECT_THAT(world.host.take(), Contains(ADMOB + " admobShowBanner [2,\"\"]"));
     ads().showMoreApps();
-    EXPECT_THAT(world.activity.take(), Contains("service \"ShareUtil\" \"MOREGAMES\""));
+    EXPECT_THAT(world.activity.take(), Contains("ad \"showMoreApps\""));
+    EXPECT_THAT(world.system().openedUrls,
+                Contains("https://play.google.com/store/apps/details?id=com.tessamor.rooms"))
+        << "more games";
 
     world.manifest().ad_enable_all = false;
     ads().updateManifest();

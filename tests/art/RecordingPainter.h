@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
-// A painter that draws nothing and keeps what was asked of it: the texts written and how many
-// shapes were filled or stroked.
+// A painter that draws nothing and keeps what was asked of it: the texts written, how many
+// shapes were filled or stroked and how many pictures drawn.
 class RecordingPainter : public engine::Painter {
 public:
     std::vector<std::string> texts;
     int shapes = 0;
+    int pictures = 0;
 
     void save() override {}
     void restore() override {}
@@ -36,4 +37,5 @@ public:
     void fillText(const std::string& text, double, double, const engine::Font&, const engine::Paint&,
                   engine::TextAlign, engine::TextBaseline) override;
     double measureText(const std::string& text, const engine::Font& font) override;
+    void drawPicture(const engine::Picture&, double, double, double, double) override { ++pictures; }
 };

@@ -84,7 +84,7 @@ TEST_F(ManifestHeadless, EachDeviceAsksForItsPlatformsFile) {
         const char* path;
     } cases[] = {
         {"desktop", "/public/project/android/config/com.tessamor.escape.manifest.json"},
-        {"iphone", "/public/project/ios/config/1000000001.manifest.json"},
+        {"iphone", "/public/project/ios/config/1357924680.manifest.json"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.device);

@@ -153,7 +153,10 @@ TEST_F(ControllerStart, PromotionAtSplashEndOnlyWhenTheManifestAsks) {
     auto driver = startOn("desktop");
     LibConsts::manifest->is_show_promotion_on_start = true;
     driver->wait(5000);
-    EXPECT_THAT(driver->events(), Contains("service \"ManifestUtil_IOS\" \"tryPromotion\""));
+    EXPECT_THAT(
+        driver->events(),
+        Contains(
+            R"(dialog {"title":"Next Tessamor","message":"Continue to challenge the second part! <<Tessamor>>","buttons":["No","Yes"]})"));
 }
 
 TEST_F(ControllerStart, BackgroundMutesAndTheReturnUnmutes) {

@@ -57,7 +57,9 @@ protected:
     }
 };
 
-const std::string SEQUEL_ASKED = "service \"ShareUtil\" \"trySequel\"";
+const std::string SEQUEL_ASKED =
+    R"(dialog {"title":"Next Tessamor","message":"Continue to challenge the second part! <<Tessamor>>","buttons":["No","Yes"]})";
+const std::string MORE_GAMES = "https://play.google.com/store/apps/details?id=com.example.all";
 const std::string INTERSTITIAL = "ad \"showInterstitialAd\"";
 
 TEST_F(LevelChange, LevelOneLightsOneLetterPerPressAndSolvesOnTheSixth) {
@@ -216,13 +218,14 @@ TEST_F(LevelChange, MusicButtonSwitchesTheSongAndItsSpeaker) {
 TEST_F(LevelChange, BarButtonsAnswerClicksNotPresses) {
     startToMenu();
     playFromMenu();
+    LibConsts::manifest->walkthrough = "https://example.com/walkthrough";
     driver->events();
     auto bounds = driver->clip("spel.barondermovie.baronder.knopabout")->stageBounds().value();
     auto& stage = driver->session().stage();
     stage.pointerDown(bounds.centre().x, bounds.centre().y);
     EXPECT_TRUE(driver->events().empty());
     stage.pointerUp(bounds.centre().x, bounds.centre().y);
-    EXPECT_THAT(driver->events(), Contains("service \"ShareUtil\" \"walkthrough\""));
+    EXPECT_THAT(driver->events(), Contains(R"(url "https://example.com/walkthrough" {"window":"_blank"})"));
     EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
 }
 
@@ -271,10 +274,13 @@ TEST_F(LevelChange, EndSequenceFadesTheMusicAndShowsTheEndScreen) {
     EXPECT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
     EXPECT_EQ(storedLevel(), 40);
     EXPECT_TRUE(game().isArmed(*driver->clip("spel.buttonkorvagames")));
+    driver->system().answer(0);
+    driver->tick();
+    LibConsts::manifest->url_allgame = MORE_GAMES;
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(driver->press("spel.buttonkorvagames"));
     }
-    EXPECT_EQ(countEvents(driver->events(), "service \"ShareUtil\" \"MOREGAMES\""), 2);
+    EXPECT_EQ(countEvents(driver->events(), "url \"" + MORE_GAMES + "\" {\"window\":\"\"}"), 2);
     driver->tick(50);
     EXPECT_THAT(driver->events(), Not(Contains(SEQUEL_ASKED))) << "asked once, at the set-up only";
 }
@@ -288,8 +294,8 @@ TEST_F(LevelChange, QuittingBeforeTheEndLeavesTheMusicOnAtItsFadedVolume) {
 }
 
 // The sequel offer comes with the level change from the change to level 30 on, after the door, the
-// bird's sound and the ball have started; while it reports that it showed nothing, the interstitial
-// still follows 1000 ms later. The next room's set-up does not ask again.
+// bird's sound and the ball have started, and takes the place of that win's interstitial. The next
+// room's set-up does not ask again.
 TEST_F(LevelChange, SequelIsOfferedFromTheChangeToLevelThirtyOn) {
     struct Case {
         int from;
@@ -314,7 +320,10 @@ TEST_F(LevelChange, SequelIsOfferedFromTheChangeToLevelThirtyOn) {
             EXPECT_TRUE(driver->clip("spel.okbalmovie")->isPlaying());
         }
         driver->wait(1000);
-        EXPECT_EQ(countEvents(driver->events(), INTERSTITIAL), 1) << "no prompt shown, so the advert comes";
+        EXPECT_EQ(countEvents(driver->events(), INTERSTITIAL), c.asked ? 0 : 1);
+        if (c.asked) {
+            ASSERT_TRUE(driver->system().answer(0)) << "No";
+        }
         pressTheBallAndReachTheNextRoom();
         EXPECT_EQ(game().lvl, c.from + 1);
         EXPECT_THAT(driver->events(), Not(Contains(SEQUEL_ASKED))) << "the new room's set-up asks nothing";

@@ -1,5 +1,8 @@
 #include "GameFixture.h"
 
+#include "ads/model/AdManifest.h"
+#include "model/LibConsts.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -141,11 +144,15 @@ TEST_F(MenuTest, SelectorCountedDownToOneContinuesAtLevelOne) {
 
 TEST_F(MenuTest, MoreGamesCanBePressedAgainAndAgain) {
     startToMenu();
+    LibConsts::manifest->url_allgame = "https://play.google.com/store/apps/details?id=com.example.all";
     driver->events();
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(driver->press("menu.kgamesbutton"));
     }
-    EXPECT_EQ(countEvents(driver->events(), "service \"ShareUtil\" \"MOREGAMES\""), 3);
+    EXPECT_EQ(
+        countEvents(driver->events(),
+                    R"(url "https://play.google.com/store/apps/details?id=com.example.all" {"window":""})"),
+        3);
     EXPECT_EQ(game().gameState, qLOMVIL::STATE_MENU);
     EXPECT_TRUE(game().isArmed(*driver->clip("menu.kgamesbutton")));
 }

@@ -17,7 +17,7 @@ nlohmann::json shippedSettings() {
 AdWorld::AdWorld(const std::string& device, std::uint64_t seed) : random_(seed) {
     platform_ = std::make_unique<engine::Platform>(
         engine::Platform{test_.scheduler, test_.platform.stage, test_.symbols, test_.sound, test_.stores,
-                         test_.http, host, test_.system, activity, test_.lifecycle, random_,
+                         test_.http, test_.pictures, host, test_.system, activity, test_.lifecycle, random_,
                          platform::DeviceProfile::make(device, 600, 480).value(), shippedSettings()});
     engine::Platform::install(platform_.get());
     manifest_ = std::make_shared<AdManifest>();

@@ -25,6 +25,8 @@ public:
     AdManifest& manifest() { return *manifest_; }
     // As the manifest loader hands over: enabled, initialised, banners at the bottom centre.
     void start();
+    // What was asked of the system: the links opened.
+    RecordingSystemServices& system() { return test_.system; }
 
     RecordingExtensionHost host;
     platform::RecordingActivityLog activity;

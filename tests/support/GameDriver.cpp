@@ -33,7 +33,7 @@ GameDriver::GameDriver(engine::StoreBackend& disk, Options options) {
     }
     engine::HttpClient& http = network_ ? static_cast<engine::HttpClient&>(*network_) : http_;
     extensions_ = std::make_unique<platform::SimExtensionHost>(
-        activity_, scheduler_,
+        activity_, scheduler_, system_,
         platform::SimAdNetwork::Settings::from(options.settings, device, options.seed));
     session_ = std::make_unique<platform::GameSession>(
         scheduler_, std::make_unique<DiskOf>(disk),
@@ -80,7 +80,7 @@ qLOMVIL& GameDriver::game() {
 bool GameDriver::press(const std::string& path) {
     engine::DisplayObject* target = platform::InstancePath::find(game(), path);
     const auto bounds = target != nullptr ? target->stageBounds() : std::nullopt;
-    if (!bounds) {
+    if (!bounds || system_.alert() != nullptr) {
         return false;
     }
     const engine::Point centre = bounds->centre();

@@ -39,7 +39,7 @@ public:
     void tick(int count = 1);
     std::vector<std::string> events();
     // Presses the centre of an instance's hit shape (move, down, up) through real hit testing; false
-    // when the instance is not on screen or takes no pointer.
+    // when the instance is not on screen or takes no pointer, or while a dialog keeps the pointer.
     bool press(const std::string& path);
     // A clip by path (see InstancePath), or null when it is not on screen.
     engine::Clip* clip(const std::string& path);

@@ -2,10 +2,11 @@
 
 #include "engine/HttpClient.h"
 
+#include <deque>
 #include <string>
-#include <vector>
 
-// Keeps every request unanswered until the test answers it through the kept handlers.
+// Keeps every request unanswered until the test answers it through the kept handlers. A request stays
+// where it is while later ones arrive, so a handler may start another request as it runs.
 class HeldHttpClient : public engine::HttpClient {
 public:
     struct Request {
@@ -16,5 +17,5 @@ public:
     void get(const std::string& url, Handlers handlers) override;
     int pending() const override { return static_cast<int>(requests.size()); }
 
-    std::vector<Request> requests;
+    std::deque<Request> requests;
 };

@@ -14,9 +14,13 @@ public:
     void showAlert(const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons, DialogAnswer answer) override;
     bool alertSupported() const override { return false; }
+    void copyToClipboard(const std::string& text) override { clipboard = text; }
+    void showToast(const std::string& text) override { toasts.push_back(text); }
 
     std::vector<std::string> openedUrls;
     std::vector<std::string> alertTitles;
+    std::string clipboard;
+    std::vector<std::string> toasts;
     bool keepAwake = false;
     int exits = 0;
 };

@@ -1,6 +1,6 @@
 #include "TestPlatform.h"
 
-#include "ads/AdIosUtil.h"
+#include "app/Root.h"
 #include "model/LibConsts.h"
 
 #include <memory>
@@ -14,6 +14,7 @@ TestPlatform::TestPlatform(engine::StoreBackend& disk)
                              sound,
                              stores,
                              http,
+                             pictures,
                              extensions,
                              system,
                              activity,
@@ -23,11 +24,11 @@ TestPlatform::TestPlatform(engine::StoreBackend& disk)
                              nlohmann::json::object()} {
     LibConsts::restoreDefaults();
     engine::Platform::install(&platform);
-    AdIosUtil::restoreDefaults();
+    Root::restoreServiceDefaults();
 }
 
 TestPlatform::~TestPlatform() {
-    AdIosUtil::restoreDefaults();
+    Root::restoreServiceDefaults();
     engine::Platform::install(nullptr);
     LibConsts::restoreDefaults();
 }

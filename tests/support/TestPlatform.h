@@ -8,6 +8,7 @@
 #include "engine/MemoryStoreBackend.h"
 #include "engine/Platform.h"
 #include "engine/SilentActivityLog.h"
+#include "platform/cairo/PngPictureDecoder.h"
 
 // A whole platform over test doubles, installed while it lives. The registry is put back to the
 // library's defaults on both ends, so no test sees another's settings.
@@ -27,6 +28,7 @@ public:
     engine::LocalStores stores;
     QuietSoundSystem sound;
     HeldHttpClient http;
+    platform::PngPictureDecoder pictures;
     NoExtensionHost extensions;
     RecordingSystemServices system;
     engine::SilentActivityLog activity;

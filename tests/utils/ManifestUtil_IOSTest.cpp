@@ -5,6 +5,7 @@
 #include "events/RwEvent.h"
 #include "game/qLOMVIL.h"
 #include "model/LibConsts.h"
+#include "model/promotion/PromotionUtil_IOS.h"
 #include "utils/Dispatcher.h"
 
 #include "support/CapturedDebugOutput.h"
@@ -39,13 +40,19 @@ const std::vector<std::string> HAND_OVER = {"ad \"enable\" true",
                                             R"(ad "init" ["admob","baidu","chartboost","iad","inmobi"])",
                                             "ad \"setBannerAligh\" 8"};
 
-std::vector<std::string> servicesOnly(const std::vector<std::string>& events) {
+// The requests to the ad manager and the dialogs shown.
+std::vector<std::string> adsAndDialogs(const std::vector<std::string>& events) {
     std::vector<std::string> kept;
     std::copy_if(events.begin(), events.end(), std::back_inserter(kept), [](const std::string& line) {
-        return line.starts_with("ad ") || line.starts_with("service ");
+        return line.starts_with("ad ") || line.starts_with("dialog ");
     });
     return kept;
 }
+
+const std::string PROMOTION_PROMPT =
+    R"(dialog {"title":"Next Tessamor","message":"Continue to challenge the second part! <<Tessamor>>","buttons":["No","Yes"]})";
+const std::string PROMOTION_LIST =
+    "http://config.example/public/project/android/promotion/com.example.rooms.json";
 
 std::vector<std::string> plus(std::vector<std::string> first, const std::vector<std::string>& more) {
     first.insert(first.end(), more.begin(), more.end());
@@ -120,7 +127,7 @@ TEST_P(FirstStart, FillsTheDefaultsAtOnceAndAsksForOneDownload) {
     const json defaults = GetParam().china ? AdManifest_china().toJson() : AdManifest().toJson();
     EXPECT_EQ(LibConsts::manifest->toJson(), defaults);
     EXPECT_EQ(manifestRequest(*driver).url, GetParam().url);
-    EXPECT_THAT(servicesOnly(driver->events()), IsEmpty()) << "the ad manager waits for the download";
+    EXPECT_THAT(adsAndDialogs(driver->events()), IsEmpty()) << "the ad manager waits for the download";
     EXPECT_FALSE(LibConsts::isLoadMinifestOk());
     EXPECT_TRUE(output.contains("Traced Log:\tupdateAdManifest from embed data "));
 }
@@ -180,7 +187,7 @@ TEST_F(ManifestLoader, ACompletedDownloadIsMergedStoredAsReceivedThenFlaggedThen
     json storedAtFlag;
     const auto listener =
         Dispatcher::eventDispatcher.addEventListener(RwEvent::LOAD_MANIFEST_AD_OK, [&](const RwEvent& e) {
-            atFlag = servicesOnly(driver->events());
+            atFlag = adsAndDialogs(driver->events());
             storedAtFlag = storedManifest();
             EXPECT_EQ(e.params, json(true));
         });
@@ -192,7 +199,7 @@ TEST_F(ManifestLoader, ACompletedDownloadIsMergedStoredAsReceivedThenFlaggedThen
     EXPECT_EQ(storedAtFlag, body) << "stored before the flag, byte for byte";
     EXPECT_THAT(atFlag, IsEmpty()) << "the flag comes before the hand-over";
     EXPECT_TRUE(LibConsts::isLoadMinifestOk());
-    EXPECT_EQ(servicesOnly(driver->events()), HAND_OVER);
+    EXPECT_EQ(adsAndDialogs(driver->events()), HAND_OVER);
     EXPECT_TRUE(output.contains("Traced Log:\tupdateAdManifest when load from server "));
     for (const std::string& line : output.lines()) {
         EXPECT_THAT(line, Not(HasSubstr("ca-app-pub"))) << "ad ids are never logged";
@@ -238,7 +245,7 @@ TEST_F(ManifestLoader, AFailedDownloadKeepsTheStoredCopyAndStillHandsOver) {
         EXPECT_EQ(storedManifest(), goodCopy);
         EXPECT_EQ(LibConsts::manifest->toJson(),
                   withField(AdManifest().toJson(), "interstitial_frequency", 3));
-        EXPECT_EQ(servicesOnly(driver->events()), HAND_OVER);
+        EXPECT_EQ(adsAndDialogs(driver->events()), HAND_OVER);
         const bool logged =
             std::any_of(caseOutput.lines().begin(), caseOutput.lines().end(),
                         [&](const std::string& line) { return line.find(c.logged) != std::string::npos; });
@@ -266,7 +273,7 @@ TEST_F(ManifestLoader, AdsSwitchedOffOnlyDisableTheManager) {
     manifestRequest(*driver).handlers.onComplete(
         R"({"ad_enable_all": false, "is_show_interstitial_on_start": true, "is_show_banner_on_game_view": true})");
     driver->wait(130000);
-    EXPECT_THAT(servicesOnly(driver->events()),
+    EXPECT_THAT(adsAndDialogs(driver->events()),
                 ElementsAre("ad \"enable\" false", "ad \"showBannerAd\" true"))
         << "only the controller's own banner request at the splash's end";
 }
@@ -278,10 +285,9 @@ TEST_F(ManifestLoader, DownloadDuringTheSplashLeavesBannerAndPromptToTheSplashsE
     auto driver = start();
     driver->events();
     manifestRequest(*driver).handlers.onComplete(BANNER_AT_START);
-    EXPECT_EQ(servicesOnly(driver->events()), plus(HAND_OVER, {"ad \"showGameStartInterstitial\""}));
+    EXPECT_EQ(adsAndDialogs(driver->events()), plus(HAND_OVER, {"ad \"showGameStartInterstitial\""}));
     driver->wait(5000);
-    EXPECT_THAT(servicesOnly(driver->events()),
-                ElementsAre("service \"ManifestUtil_IOS\" \"tryPromotion\"", "ad \"showBannerAd\" true"));
+    EXPECT_THAT(adsAndDialogs(driver->events()), ElementsAre(PROMOTION_PROMPT, "ad \"showBannerAd\" true"));
 }
 
 TEST_F(ManifestLoader, DownloadAfterTheSplashShowsBannerAndPromptAtOnce) {
@@ -290,9 +296,9 @@ TEST_F(ManifestLoader, DownloadAfterTheSplashShowsBannerAndPromptAtOnce) {
     driver->events();
     LibConsts::SCALE_Y_DEFAULT = 0.8;
     manifestRequest(*driver).handlers.onComplete(BANNER_AT_START);
-    EXPECT_EQ(servicesOnly(driver->events()),
-              plus(HAND_OVER, {"ad \"showGameStartInterstitial\"", "ad \"showBannerAd\" false",
-                               "service \"ManifestUtil_IOS\" \"tryPromotion\""}));
+    EXPECT_EQ(
+        adsAndDialogs(driver->events()),
+        plus(HAND_OVER, {"ad \"showGameStartInterstitial\"", "ad \"showBannerAd\" false", PROMOTION_PROMPT}));
     EXPECT_EQ(LibConsts::SCALE_Y, 0.8);
     EXPECT_EQ(driver->game().scaleY, 0.8);
 }
@@ -304,13 +310,13 @@ TEST_F(ManifestLoader, TheBannerComesBackEveryMinuteWhileTheAppIsActive) {
     driver->events();
     const std::vector<std::string> banner = {"ad \"showBannerAd\" false"};
     driver->wait(55000);
-    EXPECT_EQ(servicesOnly(driver->events()), banner) << "at 60000 ms";
+    EXPECT_EQ(adsAndDialogs(driver->events()), banner) << "at 60000 ms";
     driver->platform().lifecycle.deactivate();
     driver->wait(60000);
-    EXPECT_THAT(servicesOnly(driver->events()), IsEmpty()) << "in the background at 120000 ms";
+    EXPECT_THAT(adsAndDialogs(driver->events()), IsEmpty()) << "in the background at 120000 ms";
     driver->platform().lifecycle.activate();
     driver->wait(60000);
-    EXPECT_THAT(servicesOnly(driver->events()), Contains(banner.front())) << "at 180000 ms";
+    EXPECT_THAT(adsAndDialogs(driver->events()), Contains(banner.front())) << "at 180000 ms";
 }
 
 TEST_F(ManifestLoader, NoStartUpInterstitialMeansNoBannerTimer) {
@@ -319,7 +325,7 @@ TEST_F(ManifestLoader, NoStartUpInterstitialMeansNoBannerTimer) {
     driver->wait(5000);
     driver->events();
     driver->wait(130000);
-    EXPECT_THAT(servicesOnly(driver->events()), IsEmpty());
+    EXPECT_THAT(adsAndDialogs(driver->events()), IsEmpty());
 }
 
 TEST_F(ManifestLoader, ThePromotionStripStartsOnlyAfterACompletedDownloadThatAsksForIt) {
@@ -333,12 +339,11 @@ TEST_F(ManifestLoader, ThePromotionStripStartsOnlyAfterACompletedDownloadThatAsk
         {"during the splash",
          0,
          [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": true})"); },
-         {"service \"PromotionUtil_IOS\" \"initialize\""}},
-        {"after the splash",
+         {PROMOTION_LIST}},
+        {"after the splash, where showing it before its list has come does nothing",
          6000,
          [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": true})"); },
-         {"service \"PromotionUtil_IOS\" \"initialize\"",
-          "service \"PromotionUtil_IOS\" \"show_topCenter\" -999"}},
+         {PROMOTION_LIST}},
         {"not asked", 0, [](auto& r) { r.handlers.onComplete(R"({"promotion_enable": false})"); }, {}},
         {"failed download", 6000, [](auto& r) { r.handlers.onIoError("refused"); }, {}},
     };
@@ -349,11 +354,19 @@ TEST_F(ManifestLoader, ThePromotionStripStartsOnlyAfterACompletedDownloadThatAsk
         driver->wait(c.waitBefore);
         driver->events();
         c.answer(manifestRequest(*driver));
-        const auto events = servicesOnly(driver->events());
-        EXPECT_EQ(
-            std::vector<std::string>(events.begin() + static_cast<long>(HAND_OVER.size()), events.end()),
-            c.strip);
+        EXPECT_EQ(adsAndDialogs(driver->events()), HAND_OVER);
+        std::vector<std::string> later;
+        for (const auto& request : driver->heldHttp().requests) {
+            if (request.url != manifestRequest(*driver).url) {
+                later.push_back(request.url);
+            }
+        }
+        EXPECT_EQ(later, c.strip) << "the strip's list is the one download after the manifest";
         EXPECT_EQ(LibConsts::promotion != nullptr, !c.strip.empty());
+        if (LibConsts::promotion != nullptr) {
+            EXPECT_EQ(LibConsts::promotion->bg, nullptr) << "no background before the list";
+            EXPECT_EQ(LibConsts::promotion->container->parent(), nullptr) << "not on screen";
+        }
     }
 }
 
@@ -362,7 +375,7 @@ TEST_F(ManifestLoader, AServerThatNeverAnswersLeavesTheGameRunningWithoutAds) {
     driver->events();
     EXPECT_TRUE(driver->tickUntilState(qLOMVIL::STATE_MENU));
     driver->wait(120000);
-    EXPECT_THAT(servicesOnly(driver->events()), Not(Contains(HAND_OVER.front())));
+    EXPECT_THAT(adsAndDialogs(driver->events()), Not(Contains(HAND_OVER.front())));
     EXPECT_FALSE(LibConsts::isLoadMinifestOk());
     EXPECT_EQ(driver->heldHttp().pending(), 1);
 }

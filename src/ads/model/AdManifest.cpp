@@ -1,9 +1,9 @@
 #include "ads/model/AdManifest.h"
 
-#include "engine/Platform.h"
 #include "utils/JsonText.h"
 #include "utils/Log.h"
 #include "utils/ReflectUtil.h"
+#include "utils/ShippedSettings.h"
 #include "utils/ValueConverter.h"
 
 #include <algorithm>
@@ -96,12 +96,7 @@ AdManifest::AdManifest()
       ad_id1_baidu(shippedSetting("baidu_app_id")), ad_id2_baidu(ad_id1_baidu) {}
 
 std::string AdManifest::shippedSetting(const char* key) {
-    if (!engine::Platform::installed()) {
-        return {};
-    }
-    const nlohmann::json& settings = engine::Platform::current().settings;
-    const auto found = settings.is_object() ? settings.find(key) : settings.end();
-    return found != settings.end() && found->is_string() ? found->get<std::string>() : std::string();
+    return ShippedSettings::text(key);
 }
 
 std::string AdManifest::googlePlayPage(const std::string& packageId) {

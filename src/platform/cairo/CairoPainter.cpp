@@ -1,5 +1,6 @@
 #include "platform/cairo/CairoPainter.h"
 
+#include "engine/Picture.h"
 #include "engine/Stage.h"
 
 #include <algorithm>
@@ -243,6 +244,24 @@ double CairoPainter::measureText(const std::string& text, const engine::Font& fo
         return 0;
     }
     return pango_units_to_double(logicalExtents(texts_.layout(text, font)).width);
+}
+
+// Cairo only reads a source surface, so the picture's pixels are lent to it as they are.
+void CairoPainter::drawPicture(const engine::Picture& picture, double x, double y, double w, double h) {
+    if (!acts({x, y, w, h}) || !picture.complete() || w == 0 || h == 0) {
+        return;
+    }
+    auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture.pixels.data()));
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, picture.width,
+                                                                   picture.height, picture.width * 4);
+    cairo_save(cr_);
+    cairo_translate(cr_, x, y);
+    cairo_scale(cr_, w / picture.width, h / picture.height);
+    cairo_set_source_surface(cr_, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+    cairo_paint_with_alpha(cr_, state().alpha);
+    cairo_restore(cr_);
+    cairo_surface_destroy(surface);
 }
 
 bool CairoPainter::acts(std::initializer_list<double> arguments) const {

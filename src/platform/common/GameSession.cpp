@@ -20,11 +20,11 @@ GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::S
       stores_(*storeBackend_), random_(seed) {
     ArtLibrary::defineAll(symbols_);
     platform_ = std::make_unique<engine::Platform>(engine::Platform{
-        scheduler_, stage_, symbols_, seams.sound, stores_, seams.http, seams.extensions, seams.system,
-        seams.activity, lifecycle_, random_, std::move(device), std::move(settings)});
+        scheduler_, stage_, symbols_, seams.sound, stores_, seams.http, pictures_, seams.extensions,
+        seams.system, seams.activity, lifecycle_, random_, std::move(device), std::move(settings)});
     engine::Platform::install(platform_.get());
     LibConsts::restoreDefaults();
-    AdIosUtil::restoreDefaults();
+    Root::restoreServiceDefaults();
     qLOMVIL::winTimes = 0;
     scheduler_.setTickHandler([this] { stage_->tick(); });
 }
@@ -32,7 +32,7 @@ GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::S
 GameSession::~GameSession() {
     scheduler_.setTickHandler(nullptr);
     controller_.reset();
-    AdIosUtil::restoreDefaults();
+    Root::restoreServiceDefaults();
     LibConsts::restoreDefaults();
     engine::Platform::install(nullptr);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Platform.h"
+#include "platform/cairo/PngPictureDecoder.h"
 #include "platform/common/RunOptions.h"
 
 #include <memory>
@@ -50,6 +51,7 @@ private:
     engine::LocalStores stores_;
     engine::Lifecycle lifecycle_;
     engine::Random random_;
+    PngPictureDecoder pictures_;
     std::unique_ptr<engine::Platform> platform_;
     std::shared_ptr<qLOMVIL> controller_;
 };

@@ -12,6 +12,7 @@ namespace {
 constexpr std::array KEYS = {
     "store_package_id",
     "apple_app_id",
+    "itunes_affiliate_token",
     "app_name_cn",
     "app_name_tw",
     "flurry_api_key_android",

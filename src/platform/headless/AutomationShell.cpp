@@ -230,8 +230,16 @@ void AutomationShell::cmdTick(const Args& args) {
     }
 }
 
+// An open dialog is modal, as on the desktop: the pointer and keys reach neither it nor the game.
+bool AutomationShell::dialogOpen() {
+    return parts_.system.alert() != nullptr;
+}
+
 void AutomationShell::cmdPointer(const Args& args, const std::string& kind) {
     const auto [px, py] = point(args, 1);
+    if (dialogOpen()) {
+        return;
+    }
     auto& stage = parts_.session.stage();
     if (kind == "move") {
         stage.pointerMove(px, py);
@@ -249,6 +257,9 @@ void AutomationShell::cmdPress(const Args& args) {
         throw Failure{args[1] + " is not armed"};
     }
     const auto [px, py] = point(args, 1);
+    if (dialogOpen()) {
+        return;
+    }
     auto& stage = parts_.session.stage();
     stage.pointerMove(px, py);
     stage.pointerDown(px, py);
@@ -268,7 +279,9 @@ void AutomationShell::cmdKey(const Args& args, bool down) {
     if (!isKeyName(args[1])) {
         throw BadArgument{"unknown key " + args[1] + " (back, menu, home or a letter a to z)"};
     }
-    parts_.session.key(down ? engine::KeyPhase::Down : engine::KeyPhase::Up, args[1]);
+    if (!dialogOpen()) {
+        parts_.session.key(down ? engine::KeyPhase::Down : engine::KeyPhase::Up, args[1]);
+    }
 }
 
 void AutomationShell::cmdGet(const Args& args) {
@@ -383,7 +396,12 @@ void AutomationShell::cmdScreenshot(const Args& args) {
     const int h = args.size() > 3 ? wholeIn(args[3], 1, MAX_SCREENSHOT_SIDE) : 480;
     PngCanvas canvas(w, h);
     canvas.clear(engine::Color{0, 0, 0, 1});
+    canvas.painter().save();
     parts_.session.stage().render(canvas.painter());
+    canvas.painter().restore();
+    if (AlertOverlay* alert = parts_.system.alert()) {
+        alert->draw(canvas.painter());
+    }
     if (!canvas.writePng(args[1])) {
         throw Failure{"cannot write " + args[1]};
     }

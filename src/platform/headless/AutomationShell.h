@@ -76,6 +76,7 @@ private:
     static std::pair<double, double> centreOf(const std::string& path, const engine::DisplayObject& node);
     // The `frame` answer for the clip at path.
     static std::string frameLine(const std::string& path, const engine::Clip& clip);
+    bool dialogOpen();
 
     void cmdWait(const Args& args);
     void cmdTick(const Args& args);

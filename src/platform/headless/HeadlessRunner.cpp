@@ -44,7 +44,7 @@ int HeadlessRunner::run(const RunOptions& options) {
     RecordingActivityLog activity;
     RecordingSoundSystem sound(activity);
     HeadlessSystem system(activity, scheduler.queue());
-    SimExtensionHost extensions(activity, scheduler,
+    SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient network(scheduler.queue());
     RecordingHttpClient http(network, activity);

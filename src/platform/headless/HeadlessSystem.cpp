@@ -11,23 +11,35 @@ void HeadlessSystem::exit() {
     activity_.record("exit", {});
 }
 
+// As on the desktop, an alert without buttons still offers one, so it can be closed.
 void HeadlessSystem::showAlert(const std::string& title, const std::string& message,
                                const std::vector<std::string>& buttons, DialogAnswer answer) {
-    nlohmann::ordered_json description = {{"title", title}, {"message", message}, {"buttons", buttons}};
+    const std::vector<std::string> shown = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
+    nlohmann::ordered_json description = {{"title", title}, {"message", message}, {"buttons", shown}};
     activity_.record("dialog", {description});
-    dialog_ = Dialog{std::move(description), buttons.size(), std::move(answer)};
+    dialogs_.push_back(
+        Dialog{std::move(description), AlertOverlay(title, message, shown), std::move(answer)});
+}
+
+void HeadlessSystem::copyToClipboard(const std::string& text) {
+    activity_.record("clipboard", {text});
+}
+
+void HeadlessSystem::showToast(const std::string& text) {
+    activity_.record("toast", {text});
 }
 
 nlohmann::ordered_json HeadlessSystem::openDialog() const {
-    return dialog_ ? dialog_->description : nlohmann::ordered_json();
+    return dialogs_.empty() ? nlohmann::ordered_json() : dialogs_.front().description;
 }
 
 bool HeadlessSystem::answer(int buttonIndex) {
-    if (!dialog_ || buttonIndex < 0 || static_cast<std::size_t>(buttonIndex) >= dialog_->buttonCount) {
+    if (dialogs_.empty() || buttonIndex < 0 ||
+        static_cast<std::size_t>(buttonIndex) >= dialogs_.front().overlay.buttonCount()) {
         return false;
     }
-    auto answer = std::move(dialog_->answer);
-    dialog_.reset();
+    auto answer = std::move(dialogs_.front().answer);
+    dialogs_.pop_front();
     if (answer) {
         queue_.post([answer, buttonIndex] { answer(buttonIndex); });
     }

@@ -3,14 +3,16 @@
 #include "engine/ActivityLog.h"
 #include "engine/MainQueue.h"
 #include "engine/SystemServices.h"
+#include "platform/common/AlertOverlay.h"
 
+#include <deque>
 #include <nlohmann/json.hpp>
-#include <optional>
 
 namespace platform {
 
-// The system around the app when there is no window: links, dialogs and exit are reported, and the
-// open dialog waits for an answer from the automation.
+// The system around the app when there is no window: links, dialogs, the clipboard, toasts and exit
+// are reported. Dialogs wait for an answer from the automation one at a time, in the order they were
+// asked for, as the desktop shows them.
 class HeadlessSystem : public engine::SystemServices {
 public:
     HeadlessSystem(engine::ActivityLog& activity, engine::MainQueue& queue)
@@ -22,9 +24,13 @@ public:
     void showAlert(const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons, DialogAnswer answer) override;
     bool alertSupported() const override { return true; }
+    void copyToClipboard(const std::string& text) override;
+    void showToast(const std::string& text) override;
 
     // The open dialog as {"title","message","buttons"}, or null.
     nlohmann::ordered_json openDialog() const;
+    // The open dialog as the desktop draws it, or null.
+    AlertOverlay* alert() { return dialogs_.empty() ? nullptr : &dialogs_.front().overlay; }
     // Presses a button of the open dialog; false when none is open or the index is out of range.
     bool answer(int buttonIndex);
     bool keepAwake() const { return keepAwake_; }
@@ -33,12 +39,12 @@ public:
 private:
     struct Dialog {
         nlohmann::ordered_json description;
-        std::size_t buttonCount;
+        AlertOverlay overlay;
         DialogAnswer answer;
     };
     engine::ActivityLog& activity_;
     engine::MainQueue& queue_;
-    std::optional<Dialog> dialog_;
+    std::deque<Dialog> dialogs_;
     bool keepAwake_ = false;
     bool exitRequested_ = false;
 };

@@ -22,6 +22,7 @@ DesktopLoop::DesktopLoop(Parts parts, Options options)
 void DesktopLoop::run() {
     while (!finished()) {
         advanceClock();
+        parts_.system.dropExpiredToast(std::chrono::steady_clock::now());
         updateCursor();
         drawIfChanged();
         handleEvents();
@@ -251,6 +252,9 @@ void DesktopLoop::drawFrame(engine::Painter& painter) {
     parts_.ads.draw(painter);
     if (AlertOverlay* alert = parts_.system.alert()) {
         alert->draw(painter);
+    }
+    if (const ToastOverlay* toast = parts_.system.toast()) {
+        toast->draw(painter);
     }
 }
 

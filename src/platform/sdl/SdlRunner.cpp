@@ -91,7 +91,7 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     engine::SilentActivityLog activity;
     SdlSoundSystem sound(soundFolder());
     SdlSystemServices system(scheduler.queue());
-    SimExtensionHost extensions(activity, scheduler,
+    SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient http(scheduler.queue());
     auto stores = std::make_unique<FileStoreBackend>(launch.dataDir);

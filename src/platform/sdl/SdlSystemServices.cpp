@@ -6,6 +6,11 @@
 
 namespace platform {
 
+namespace {
+// As long as a phone's short toast.
+constexpr std::chrono::milliseconds TOAST_TIME{2000};
+} // namespace
+
 void SdlSystemServices::openUrl(const std::string& url, const std::string&) {
     engine::DebugOutput::trace("open url: " + url);
     if (SDL_OpenURL(url.c_str()) != 0) {
@@ -24,6 +29,23 @@ void SdlSystemServices::setKeepAwake(bool keepAwake) {
 void SdlSystemServices::showAlert(const std::string& title, const std::string& message,
                                   const std::vector<std::string>& buttons, DialogAnswer answer) {
     alerts_.push_back(OpenAlert{AlertOverlay(title, message, buttons), std::move(answer), ++alertsShown_});
+}
+
+void SdlSystemServices::copyToClipboard(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        engine::DebugOutput::write(std::string("Error Log:\tcannot copy to the clipboard: ") +
+                                   SDL_GetError() + " ");
+    }
+}
+
+void SdlSystemServices::showToast(const std::string& text) {
+    toast_ = ShownToast{ToastOverlay(text), std::chrono::steady_clock::now() + TOAST_TIME, ++toastsShown_};
+}
+
+void SdlSystemServices::dropExpiredToast(std::chrono::steady_clock::time_point now) {
+    if (toast_ && now >= toast_->until) {
+        toast_.reset();
+    }
 }
 
 AlertOverlay* SdlSystemServices::alert() {
@@ -57,11 +79,12 @@ void SdlSystemServices::close(std::size_t button) {
 }
 
 std::size_t SdlSystemServices::overlayState() const {
+    const std::size_t toastState = toast_ ? toast_->serial : 0;
     if (alerts_.empty()) {
-        return 0;
+        return toastState << 32;
     }
     const auto& top = alerts_.front();
-    return top.serial * 64 + (top.overlay.pressed() ? *top.overlay.pressed() + 1 : 0);
+    return (toastState << 32) ^ (top.serial * 64 + (top.overlay.pressed() ? *top.overlay.pressed() + 1 : 0));
 }
 
 } // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/sim/SimExtensionHost.h"
 
+#include "platform/sim/SimRatePrompt.h"
+#include "platform/sim/SimShare.h"
+
 namespace platform {
 
 class SimExtensionHost::Context : public engine::ExtensionContext {
@@ -32,8 +35,8 @@ private:
 };
 
 SimExtensionHost::SimExtensionHost(engine::ActivityLog& activity, engine::Scheduler& scheduler,
-                                   SimAdNetwork::Settings settings)
-    : activity_(activity), queue_(scheduler.queue()), random_(settings.seed),
+                                   engine::SystemServices& system, SimAdNetwork::Settings settings)
+    : activity_(activity), queue_(scheduler.queue()), system_(system), random_(settings.seed),
       screen_(settings.screenWidth, settings.screenHeight) {
     for (auto& vocabulary : SimAdNetwork::vocabularies()) {
         const std::string id = vocabulary.id;
@@ -46,6 +49,12 @@ SimExtensionHost::SimExtensionHost(engine::ActivityLog& activity, engine::Schedu
 SimExtensionHost::~SimExtensionHost() = default;
 
 std::shared_ptr<engine::ExtensionContext> SimExtensionHost::open(const std::string& id) {
+    if (id == SimShare::EXTENSION_ID) {
+        return std::make_shared<SimShare>(activity_, system_);
+    }
+    if (id == SimRatePrompt::EXTENSION_ID) {
+        return std::make_shared<SimRatePrompt>(activity_, system_);
+    }
     const auto network = networks_.find(id);
     auto context = std::make_shared<Context>(id, activity_,
                                              network == networks_.end() ? nullptr : network->second.get());

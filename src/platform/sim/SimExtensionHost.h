@@ -4,6 +4,7 @@
 #include "engine/ExtensionHost.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
+#include "engine/SystemServices.h"
 #include "platform/sim/SimAdNetwork.h"
 #include "platform/sim/SimAdScreen.h"
 
@@ -18,10 +19,11 @@ namespace platform {
 // hidden). The ad extensions are stand-in ad networks that answer and report as an SDK would, and
 // show their adverts on the ad screen; any other extension answers null. Status events are
 // delivered between ticks; one from outside (the automation's `native` command) is also seen by
-// the network it names, as if the device had sent it.
+// the network it names, as if the device had sent it. The rate prompt and the sharing extension
+// behave as their own classes say.
 class SimExtensionHost : public engine::ExtensionHost {
 public:
-    SimExtensionHost(engine::ActivityLog& activity, engine::Scheduler& scheduler,
+    SimExtensionHost(engine::ActivityLog& activity, engine::Scheduler& scheduler, engine::SystemServices& system,
                      SimAdNetwork::Settings settings);
     ~SimExtensionHost() override;
 
@@ -36,6 +38,7 @@ private:
 
     engine::ActivityLog& activity_;
     engine::MainQueue& queue_;
+    engine::SystemServices& system_;
     engine::Random random_;
     SimAdScreen screen_;
     std::map<std::string, std::unique_ptr<SimAdNetwork>> networks_;

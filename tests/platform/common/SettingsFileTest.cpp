@@ -56,7 +56,7 @@ TEST_F(SettingsFileTest, TheShippedFileIsTakenWhole) {
     const auto settings =
         SettingsFile::read(std::string(TESSAMOR_SOURCE_DIR) + "/config/settings.json", error);
     ASSERT_TRUE(settings) << error;
-    EXPECT_EQ(settings->at("apple_app_id"), "1000000001");
+    EXPECT_EQ(settings->at("apple_app_id"), "1357924680");
 }
 
 TEST_F(SettingsFileTest, EveryKeyTheGameReadsIsRequiredAsText) {

@@ -1,6 +1,7 @@
 #include "platform/sim/SimExtensionHost.h"
 #include "platform/cairo/PngCanvas.h"
 #include "platform/headless/RecordingActivityLog.h"
+#include "support/RecordingSystemServices.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ constexpr double FETCH_MS = 1000;
 class SimDevice {
 public:
     explicit SimDevice(double fillRate = 1)
-        : host(activity, scheduler, SimAdNetwork::Settings{fillRate, FETCH_MS, 7, 1280, 800}) {}
+        : host(activity, scheduler, system, SimAdNetwork::Settings{fillRate, FETCH_MS, 7, 1280, 800}) {}
 
     std::shared_ptr<engine::ExtensionContext> open(const std::string& id) {
         auto context = host.open(id);
@@ -36,6 +37,7 @@ public:
 
     engine::Scheduler scheduler;
     platform::RecordingActivityLog activity;
+    RecordingSystemServices system;
     SimExtensionHost host;
     std::vector<std::string> heard;
 };

@@ -1,4 +1,4 @@
-#include "platform/sdl/AlertOverlay.h"
+#include "platform/common/AlertOverlay.h"
 
 #include "engine/Stage.h"
 
