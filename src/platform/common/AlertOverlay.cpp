@@ -9,7 +9,8 @@ namespace platform {
 
 namespace {
 
-constexpr double PANEL_W = 420, PANEL_H = 220, RADIUS = 14;
+// Three buttons get a wider panel, so their labels keep a readable size.
+constexpr double PANEL_W = 420, WIDE_PANEL_W = 540, PANEL_H = 220, RADIUS = 14;
 constexpr double MARGIN = 20, BUTTON_H = 38, BUTTON_GAP = 12;
 constexpr double TITLE_Y = 42, MESSAGE_Y = 80, LINE_H = 20;
 constexpr std::size_t MAX_LINES = 4;
@@ -25,8 +26,11 @@ const engine::Color BUTTON_TEXT = engine::Color::rgb(0xFFFFFF);
 const engine::Font TITLE_FONT{19, true};
 const engine::Font MESSAGE_FONT{15, false};
 const engine::Font BUTTON_FONT{15, true};
+constexpr double SMALLEST_TITLE = 13, SMALLEST_LABEL = 10, LABEL_PADDING = 6, FONT_STEP = 0.5;
 
-// The pieces a line may break between: words, and single characters of text written without spaces.
+// The pieces a line may break between: words, and single characters of the scripts written without
+// spaces (Chinese and Japanese, three bytes and more in UTF-8; Cyrillic and accented Latin letters
+// take two and stay inside their words).
 std::vector<std::string> breakableParts(const std::string& text) {
     std::vector<std::string> parts;
     std::string part;
@@ -36,7 +40,7 @@ std::vector<std::string> breakableParts(const std::string& text) {
         const std::string character = text.substr(i, length);
         i += length;
         part += character;
-        if (character == " " || length > 1) {
+        if (character == " " || length > 2) {
             parts.push_back(std::move(part));
             part.clear();
         }
@@ -63,6 +67,19 @@ std::vector<std::string> wrap(engine::Painter& painter, const std::string& text,
     return lines;
 }
 
+// The font, made smaller step by step down to the smallest size, until the text fits the width.
+engine::Font fitted(engine::Painter& painter, const std::string& text, engine::Font font, double width,
+                    double smallest) {
+    while (font.size > smallest && painter.measureText(text, font) > width) {
+        font.size = std::max(smallest, font.size - FONT_STEP);
+    }
+    return font;
+}
+
+bool fits(engine::Painter& painter, const std::string& text, const engine::Font& font, double width) {
+    return painter.measureText(text, font) <= width;
+}
+
 } // namespace
 
 AlertOverlay::AlertOverlay(std::string title, std::string message, std::vector<std::string> buttons)
@@ -73,7 +90,12 @@ AlertOverlay::AlertOverlay(std::string title, std::string message, std::vector<s
 }
 
 engine::Rect AlertOverlay::panel() const {
-    return {(engine::Stage::WIDTH - PANEL_W) / 2, (engine::Stage::HEIGHT - PANEL_H) / 2, PANEL_W, PANEL_H};
+    const double width = buttons_.size() > 2 ? WIDE_PANEL_W : PANEL_W;
+    return {(engine::Stage::WIDTH - width) / 2, (engine::Stage::HEIGHT - PANEL_H) / 2, width, PANEL_H};
+}
+
+double AlertOverlay::textWidth() const {
+    return panel().w - 2 * MARGIN;
 }
 
 engine::Rect AlertOverlay::button(std::size_t index) const {
@@ -120,8 +142,31 @@ void AlertOverlay::drawPanel(engine::Painter& painter) const {
     painter.roundedRect(box.x, box.y, box.w, box.h, RADIUS);
     painter.fill(engine::Paint::solid(PANEL));
     painter.stroke(engine::Paint::solid(EDGE), 1);
-    painter.fillText(title_, box.x + box.w / 2, box.y + TITLE_Y, TITLE_FONT, engine::Paint::solid(TEXT),
-                     engine::TextAlign::Center);
+    painter.fillText(title_, box.x + box.w / 2, box.y + TITLE_Y, titleFont(painter),
+                     engine::Paint::solid(TEXT), engine::TextAlign::Center);
+}
+
+engine::Font AlertOverlay::titleFont(engine::Painter& painter) const {
+    return fitted(painter, title_, TITLE_FONT, textWidth(), SMALLEST_TITLE);
+}
+
+engine::Font AlertOverlay::labelFont(engine::Painter& painter, std::size_t index) const {
+    return fitted(painter, buttons_[index], BUTTON_FONT, button(index).w - 2 * LABEL_PADDING, SMALLEST_LABEL);
+}
+
+bool AlertOverlay::showsAllText(engine::Painter& painter) {
+    if (!fits(painter, title_, titleFont(painter), textWidth())) {
+        return false;
+    }
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        if (!fits(painter, buttons_[i], labelFont(painter, i), button(i).w - 2 * LABEL_PADDING)) {
+            return false;
+        }
+    }
+    const std::vector<std::string> all = wrap(painter, message_, textWidth());
+    return all.size() <= MAX_LINES && std::all_of(all.begin(), all.end(), [&](const std::string& line) {
+               return fits(painter, line, MESSAGE_FONT, textWidth());
+           });
 }
 
 void AlertOverlay::drawMessage(engine::Painter& painter) {
@@ -139,7 +184,7 @@ void AlertOverlay::drawButton(engine::Painter& painter, std::size_t index) const
     painter.beginPath();
     painter.roundedRect(box.x, box.y, box.w, box.h, BUTTON_H / 4);
     painter.fill(engine::Paint::solid(pressed_ == index ? BUTTON_DOWN : BUTTON));
-    painter.fillText(buttons_[index], box.x + box.w / 2, box.y + box.h / 2, BUTTON_FONT,
+    painter.fillText(buttons_[index], box.x + box.w / 2, box.y + box.h / 2, labelFont(painter, index),
                      engine::Paint::solid(BUTTON_TEXT), engine::TextAlign::Center,
                      engine::TextBaseline::Middle);
 }
@@ -147,7 +192,7 @@ void AlertOverlay::drawButton(engine::Painter& painter, std::size_t index) const
 // Text past the last line that fits is left out rather than drawn over the buttons.
 const std::vector<std::string>& AlertOverlay::messageLines(engine::Painter& painter) {
     if (lines_.empty()) {
-        lines_ = wrap(painter, message_, PANEL_W - 2 * MARGIN);
+        lines_ = wrap(painter, message_, textWidth());
         lines_.resize(std::min(lines_.size(), MAX_LINES));
     }
     return lines_;

@@ -1,11 +1,23 @@
 #include "platform/common/AlertOverlay.h"
 
 #include "platform/cairo/PngCanvas.h"
+#include "support/GameDriver.h"
 
+#include "ads/model/AdManifest.h"
+#include "game/qLOMVIL.h"
+#include "model/LibConsts.h"
+#include "utils/ManifestUtil_IOS.h"
+#include "utils/RateUtil.h"
+#include "utils/ShareUtil.h"
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,5 +168,85 @@ TEST_P(AlertWrappingTest, LongMessageStaysInsideThePanelAboveTheButtons) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, AlertWrappingTest,
                          ::testing::Values("words and words ", "слова и слова ", "文字和文字"));
+
+std::vector<std::string> splitAtBlanks(const std::string& line) {
+    std::istringstream words(line);
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+// Lines break between words in scripts written with blanks (Cyrillic and accented letters take two
+// bytes each and must stay inside their words), and between any two characters in Chinese.
+TEST_F(AlertDrawingTest, LinesBreakBetweenWordsExceptInChinese) {
+    for (const std::string word : {"отзыв", "città"}) {
+        std::string message;
+        for (int i = 0; i < 12; ++i) {
+            message += word + " ";
+        }
+        AlertOverlay alert("Title", message, labels(2));
+        const auto& lines = alert.messageLines(canvas.painter());
+        ASSERT_GT(lines.size(), 1u) << word;
+        for (const std::string& line : lines) {
+            EXPECT_THAT(splitAtBlanks(line), ::testing::Each(word)) << line;
+        }
+    }
+    std::string chinese;
+    for (int i = 0; i < 40; ++i) {
+        chinese += "评价";
+    }
+    AlertOverlay alert("Title", chinese, labels(2));
+    const auto& lines = alert.messageLines(canvas.painter());
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (const std::string& line : lines) {
+        EXPECT_LE(canvas.painter().measureText(line, engine::Font{15, false}), alert.textWidth());
+        joined += line;
+    }
+    EXPECT_EQ(joined, chinese.substr(0, joined.size())) << "whole characters, in order, without gaps";
+}
+
+TEST_F(AlertDrawingTest, ATooLongTitleOrLabelIsWrittenSmallerToFit) {
+    AlertOverlay fitting("A rather long title that would run off the panel", "Message",
+                         {"A long label", "Another long label", "And a third"});
+    EXPECT_TRUE(fitting.showsAllText(canvas.painter()));
+    AlertOverlay tooLong(std::string(200, 'W'), "Message", labels(2));
+    EXPECT_FALSE(tooLong.showsAllText(canvas.painter())) << "past the smallest size it is cut";
+    std::string many;
+    for (int i = 0; i < 60; ++i) {
+        many += "words and words ";
+    }
+    EXPECT_FALSE(AlertOverlay("Title", many, labels(2)).showsAllText(canvas.painter()));
+}
+
+// Every dialog the game opens, in every language of its texts, is drawn whole: nothing cut, nothing
+// written over the panel's edge.
+TEST(AlertOverlay, EveryDialogOfTheGameShowsAllItsTextInEveryLanguage) {
+    const std::vector<std::pair<std::string, std::function<void(GameDriver&)>>> dialogs = {
+        {"sequel", [](GameDriver&) { ShareUtil::trySequel(); }},
+        {"rating gate",
+         [](GameDriver&) {
+             LibConsts::manifest->is_enable_illegal_rate = true;
+             ShareUtil::walkthrough();
+         }},
+        {"share only", [](GameDriver&) { ShareUtil::share_only(); }},
+        {"share for hints", [](GameDriver&) { ShareUtil::shareToGetReward(); }},
+        {"ask for help", [](GameDriver&) { ShareUtil::askForHelp(); }},
+        {"promotion", [](GameDriver& driver) { driver.game().manifest->tryPromotion(); }},
+        {"rate prompt", [](GameDriver&) { RateUtil::show(); }},
+    };
+    const nlohmann::json settings = {{"app_name_cn", "泰萨莫密室逃脱"}, {"app_name_tw", "泰薩莫密室逃脫"}};
+    platform::PngCanvas canvas(600, 480);
+    for (const char* language : {"en", "zh-CN", "zh-TW", "ru", "it"}) {
+        for (const auto& [name, open] : dialogs) {
+            SCOPED_TRACE(name + " in " + language);
+            engine::MemoryStoreBackend disk;
+            GameDriver driver(disk, GameDriver::Options{"android", language, settings});
+            driver.start();
+            open(driver);
+            AlertOverlay* alert = driver.system().alert();
+            ASSERT_NE(alert, nullptr);
+            EXPECT_TRUE(alert->showsAllText(canvas.painter()));
+        }
+    }
+}
 
 } // namespace
