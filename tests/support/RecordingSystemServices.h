@@ -18,6 +18,7 @@ public:
     void showToast(const std::string& text) override { toasts.push_back(text); }
 
     std::vector<std::string> openedUrls;
+    std::vector<std::string> openedWindows;
     std::vector<std::string> alertTitles;
     std::string clipboard;
     std::vector<std::string> toasts;
