@@ -370,6 +370,69 @@ TEST_F(ManifestLoader, ThePromotionStripStartsOnlyAfterACompletedDownloadThatAsk
     }
 }
 
+// "No" brings the prompt back after 500 ms only when both start-up promotion and forcing are set.
+TEST_F(ManifestLoader, APromotionPromptDeclinedComesBackOnlyWhenForcedOnStart) {
+    struct Case {
+        bool onStart;
+        bool force;
+    };
+    for (const Case& c : {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+        SCOPED_TRACE(std::string(c.onStart ? "on start" : "") + (c.force ? " forced" : ""));
+        auto driver = start();
+        driver->wait(6000);
+        LibConsts::manifest->is_show_promotion_on_start = c.onStart;
+        LibConsts::manifest->is_force_user_promotion = c.force;
+        driver->game().manifest->tryPromotion();
+        driver->game().manifest->tryPromotion();
+        EXPECT_THAT(adsAndDialogs(driver->events()), ElementsAre(PROMOTION_PROMPT)) << "once a run";
+        auto& scheduler = driver->session().scheduler();
+        for (int no = 0; no < 3; ++no) {
+            const double answeredAt = scheduler.now();
+            ASSERT_TRUE(driver->system().answer(0));
+            scheduler.advanceTo(answeredAt + 499);
+            EXPECT_EQ(driver->system().alert(), nullptr);
+            scheduler.advanceTo(answeredAt + 500);
+            if (!(c.onStart && c.force)) {
+                EXPECT_EQ(driver->system().alert(), nullptr);
+                break;
+            }
+            EXPECT_THAT(adsAndDialogs(driver->events()), ElementsAre(PROMOTION_PROMPT))
+                << "again after No " << no;
+        }
+    }
+}
+
+TEST_F(ManifestLoader, YesOnThePromotionPromptOpensThePromotedAppAndEndsIt) {
+    auto driver = start();
+    driver->wait(6000);
+    LibConsts::manifest->is_show_promotion_on_start = true;
+    LibConsts::manifest->is_force_user_promotion = true;
+    LibConsts::manifest->promotion_app = "com.example.promoted";
+    driver->game().manifest->tryPromotion();
+    driver->events();
+    ASSERT_TRUE(driver->system().answer(1));
+    driver->wait(2000);
+    EXPECT_THAT(
+        driver->events(),
+        Contains(
+            R"(url "https://play.google.com/store/apps/details?id=com.example.promoted" {"window":""})"));
+    EXPECT_EQ(driver->system().alert(), nullptr);
+}
+
+// The stored copy asks for the prompt at the splash's end; the download that ends later asks again
+// and is refused.
+TEST_F(ManifestLoader, APromptAtTheSplashsEndIsTheOnlyOneOfTheRun) {
+    storeManifest(BANNER_AT_START);
+    auto driver = start();
+    driver->wait(5000);
+    EXPECT_THAT(adsAndDialogs(driver->events()), Contains(PROMOTION_PROMPT));
+    manifestRequest(*driver).handlers.onComplete(BANNER_AT_START);
+    driver->wait(1000);
+    EXPECT_THAT(adsAndDialogs(driver->events()), Not(Contains(PROMOTION_PROMPT)));
+    ASSERT_TRUE(driver->system().answer(0));
+    EXPECT_FALSE(driver->system().answer(0)) << "one prompt, not two";
+}
+
 TEST_F(ManifestLoader, AServerThatNeverAnswersLeavesTheGameRunningWithoutAds) {
     auto driver = start();
     driver->events();
