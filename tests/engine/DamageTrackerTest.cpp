@@ -79,6 +79,12 @@ TEST_F(DamageFixture, ChangesReportWhereThePictureWasAndIs) {
         {"Faded", [this] { square->alpha = 0.5; }, {{100, 50, 20, 20}}},
         {"Scaled", [this] { square->scaleX = 3; }, {{100, 50, 60, 20}}},
         {"Removed", [this] { stage->removeChild(square.get()); }, {{100, 50, 20, 20}}},
+        // What code hands a clip to draw is part of its picture too.
+        {"NewText", [this] { square->text = "caption"; }, {{100, 50, 20, 20}}},
+        {"NewPicture",
+         [this] { square->picture = std::make_shared<engine::Picture>(); },
+         {{100, 50, 20, 20}}},
+        {"NewVariable", [this] { square->vars["width"] = 20; }, {{100, 50, 20, 20}}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -124,6 +130,9 @@ TEST(BoundsPainter, CoversWhatIsDrawn) {
     p.fillText("Hi", 0, 200, engine::Font{20}, engine::Paint::solid({}), engine::TextAlign::Left,
                engine::TextBaseline::Alphabetic);
     EXPECT_GE(p.bounds()->y + p.bounds()->h, 220);
+    p.drawPicture(engine::Picture{}, 200, 300, 50, 40);
+    EXPECT_DOUBLE_EQ(p.bounds()->x + p.bounds()->w, 10 + 2 * 250);
+    EXPECT_DOUBLE_EQ(p.bounds()->y + p.bounds()->h, 20 + 340);
 }
 
 // Drawing only the changed areas over the last frame gives the same pixels as drawing everything.

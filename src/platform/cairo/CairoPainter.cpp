@@ -246,7 +246,9 @@ double CairoPainter::measureText(const std::string& text, const engine::Font& fo
     return pango_units_to_double(logicalExtents(texts_.layout(text, font)).width);
 }
 
-// Cairo only reads a source surface, so the picture's pixels are lent to it as they are.
+// Cairo only reads a source surface, so the picture's pixels are lent to it as they are. As on a
+// canvas, the picture fills its box exactly: its edge pixels reach the box's edge (pad) and the
+// smoothing of a stretched picture stops there (clip).
 void CairoPainter::drawPicture(const engine::Picture& picture, double x, double y, double w, double h) {
     if (!acts({x, y, w, h}) || !picture.complete() || w == 0 || h == 0) {
         return;
@@ -254,13 +256,21 @@ void CairoPainter::drawPicture(const engine::Picture& picture, double x, double 
     auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture.pixels.data()));
     cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, picture.width,
                                                                    picture.height, picture.width * 4);
+    cairo_path_t* path = cairo_copy_path(cr_);
     cairo_save(cr_);
     cairo_translate(cr_, x, y);
     cairo_scale(cr_, w / picture.width, h / picture.height);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, 0, 0, picture.width, picture.height);
+    cairo_clip(cr_);
     cairo_set_source_surface(cr_, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr_), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cr_, state().alpha);
     cairo_restore(cr_);
+    cairo_new_path(cr_);
+    cairo_append_path(cr_, path);
+    cairo_path_destroy(path);
     cairo_surface_destroy(surface);
 }
 

@@ -5,10 +5,11 @@
 namespace platform {
 
 // PNG pictures through cairo. The size in the file's header is checked before anything is decoded,
-// so a small file that claims a huge picture never gets its pixels made.
+// so a small file that claims a huge picture never gets its pixels made. The pictures this game
+// downloads are logos of 72 and 114 pixels; the bound leaves room above that.
 class PngPictureDecoder : public engine::PictureDecoder {
 public:
-    static constexpr int DEFAULT_MAX_SIDE = 1024;
+    static constexpr int DEFAULT_MAX_SIDE = 512;
 
     explicit PngPictureDecoder(int maxSide = DEFAULT_MAX_SIDE) : maxSide_(maxSide) {}
 

@@ -1,3 +1,4 @@
+#include "engine/Picture.h"
 #include "platform/cairo/PngCanvas.h"
 
 #include <gtest/gtest.h>
@@ -542,6 +543,45 @@ TEST_F(StageTest, TextLeavesTheCurrentPathAlone) {
     EXPECT_TRUE(near(at(50, 50), rgba(RED), 0));
     EXPECT_TRUE(near(at(150, 150), rgba(WHITE), 0));
     EXPECT_TRUE(near(at(300, 300), rgba(WHITE), 0));
+}
+
+// ---- Pictures
+
+// A 2 x 2 picture: red, blue on top; green at half opacity, nothing below.
+engine::Picture quadrants() {
+    return {2, 2, {0xffff0000u, 0xff0000ffu, 0x80008000u, 0x00000000u}};
+}
+
+TEST_F(StageTest, APictureStretchesOntoItsBox) {
+    painter.drawPicture(quadrants(), 100, 100, 200, 200);
+    EXPECT_TRUE(near(pixelAt(canvas, 150, 150), rgba(RED), 0));
+    EXPECT_TRUE(near(pixelAt(canvas, 250, 150), rgba(BLUE), 0));
+    EXPECT_TRUE(near(pixelAt(canvas, 150, 250), Rgba{127, 255, 127, 255}, 2)) << "half green over white";
+    EXPECT_TRUE(near(pixelAt(canvas, 250, 250), rgba(WHITE), 0)) << "transparent";
+    EXPECT_TRUE(near(pixelAt(canvas, 100, 101), rgba(RED), 0)) << "the edge pixels are the picture's own";
+    EXPECT_TRUE(near(pixelAt(canvas, 299, 101), rgba(BLUE), 0));
+    EXPECT_TRUE(near(pixelAt(canvas, 99, 150), rgba(WHITE), 0)) << "nothing outside the box";
+    EXPECT_TRUE(near(pixelAt(canvas, 300, 150), rgba(WHITE), 0));
+    EXPECT_TRUE(near(pixelAt(canvas, 150, 99), rgba(WHITE), 0));
+}
+
+TEST_F(StageTest, APictureTakesTheGlobalAlphaAndLeavesThePathAlone) {
+    painter.beginPath();
+    painter.rect(400, 300, 50, 50);
+    painter.multiplyAlpha(0.5);
+    painter.drawPicture(quadrants(), 100, 100, 200, 200);
+    painter.fill(Paint::solid(BLACK));
+    EXPECT_TRUE(near(pixelAt(canvas, 150, 150), Rgba{255, 127, 127, 255}, 2));
+    EXPECT_TRUE(near(pixelAt(canvas, 425, 325), Rgba{127, 127, 127, 255}, 2)) << "the path drawn before";
+}
+
+TEST_F(StageTest, APictureWhosePixelsDoNotMatchItsSizeDrawsNothing) {
+    engine::Picture broken = quadrants();
+    broken.pixels.pop_back();
+    painter.drawPicture(broken, 0, 0, 600, 480);
+    painter.drawPicture(quadrants(), 0, 0, 0, 480);
+    EXPECT_EQ(inkOn(canvas).count, 0);
+    EXPECT_TRUE(near(pixelAt(canvas, 100, 100), rgba(WHITE), 0));
 }
 
 // ---- The canvas itself

@@ -1,0 +1,99 @@
+#include "platform/cairo/PngPictureDecoder.h"
+
+#include <cairo.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using platform::PngPictureDecoder;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// A PNG file of the given pixels (premultiplied ARGB words, row by row).
+std::string png(int width, int height, const std::vector<std::uint32_t>& pixels,
+                cairo_format_t format = CAIRO_FORMAT_ARGB32) {
+    cairo_surface_t* surface = cairo_image_surface_create(format, width, height);
+    cairo_surface_flush(surface);
+    unsigned char* rows = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(rows + y * cairo_image_surface_get_stride(surface), pixels.data() + y * width,
+                    static_cast<std::size_t>(width) * 4);
+    }
+    cairo_surface_mark_dirty(surface);
+    std::string bytes;
+    cairo_surface_write_to_png_stream(surface, append, &bytes);
+    cairo_surface_destroy(surface);
+    return bytes;
+}
+
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// Only the start of a file: the signature and a header chunk that claims a size.
+std::string headerClaiming(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + "IHDR" + bigEndian(width) +
+           bigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5) + bigEndian(0);
+}
+
+TEST(PngPictureDecoder, DecodesThePixelsAsPremultipliedWords) {
+    const std::vector<std::uint32_t> pixels = {0xffff0000u, 0xff00ff00u, 0x80000080u,
+                                               0x00000000u, 0xff0000ffu, 0x40404040u};
+    const auto decoded = PngPictureDecoder().decode(png(3, 2, pixels));
+    ASSERT_NE(decoded.picture, nullptr) << decoded.error;
+    EXPECT_EQ(decoded.picture->width, 3);
+    EXPECT_EQ(decoded.picture->height, 2);
+    EXPECT_EQ(decoded.picture->pixels, pixels);
+    EXPECT_TRUE(decoded.error.empty());
+}
+
+// Cairo reads an opaque file without alpha; the picture still has it, set full.
+TEST(PngPictureDecoder, AnOpaqueFileGivesFullAlpha) {
+    const auto decoded =
+        PngPictureDecoder().decode(png(2, 1, {0x00ff0000u, 0x000000ffu}, CAIRO_FORMAT_RGB24));
+    ASSERT_NE(decoded.picture, nullptr) << decoded.error;
+    EXPECT_THAT(decoded.picture->pixels, ElementsAre(0xffff0000u, 0xff0000ffu));
+}
+
+struct BadCase {
+    const char* label;
+    std::string bytes;
+    const char* reason;
+};
+
+TEST(PngPictureDecoder, BadBytesGiveNoPictureAndAReason) {
+    const std::string good = png(4, 4, std::vector<std::uint32_t>(16, 0xff102030u));
+    const std::vector<BadCase> cases = {
+        {"nothing", "", "not a PNG picture"},
+        {"a web page", "<html><body>maintenance</body></html>", "not a PNG picture"},
+        {"another format", std::string("GIF89a", 6) + std::string(40, '\0'), "not a PNG picture"},
+        {"cut short", good.substr(0, good.size() / 2), "a broken PNG picture"},
+        {"a huge size in a tiny file", headerClaiming(100000, 100000), "beyond the bound of 512 x 512"},
+        {"no width", headerClaiming(0, 10), "beyond the bound"},
+        {"one side too large", headerClaiming(513, 1), "a picture of 513 x 1"},
+    };
+    for (const BadCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto decoded = PngPictureDecoder().decode(c.bytes);
+        EXPECT_EQ(decoded.picture, nullptr);
+        EXPECT_THAT(decoded.error, HasSubstr(c.reason));
+    }
+}
+
+TEST(PngPictureDecoder, ThePictureMayReachTheBoundButNotPassIt) {
+    const PngPictureDecoder decoder(4);
+    EXPECT_NE(decoder.decode(png(4, 4, std::vector<std::uint32_t>(16, 0xff000000u))).picture, nullptr);
+    EXPECT_EQ(decoder.decode(png(5, 4, std::vector<std::uint32_t>(20, 0xff000000u))).picture, nullptr);
+    EXPECT_EQ(decoder.decode(png(4, 5, std::vector<std::uint32_t>(20, 0xff000000u))).picture, nullptr);
+}
+
+} // namespace
