@@ -34,24 +34,37 @@ void drawLogo(Painter& p, const engine::Clip& clip) {
     }
 }
 
-// A long name is written smaller rather than over its neighbours; past the smallest size it is cut
-// at the caption's edges. A faint shadow keeps it legible over a light room.
+// The text cut at a whole character and ended with an ellipsis, as short as it must be to fit.
+std::string shortened(Painter& p, const std::string& text, const engine::Font& font, double width) {
+    std::string kept = text;
+    while (!kept.empty() && p.measureText(kept + "\u2026", font) > width) {
+        do {
+            kept.pop_back();
+        } while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80);
+        if (!kept.empty() && static_cast<unsigned char>(kept.back()) >= 0xC0) {
+            kept.pop_back();
+        }
+    }
+    return kept + "\u2026";
+}
+
+// A long name is written smaller rather than over its neighbours; past the smallest size it is
+// shortened. A faint shadow keeps it legible over a light room.
 void drawCaption(Painter& p, const engine::Clip& clip) {
     const double width = var(clip, "width");
     engine::Font font{CAPTION_SIZE, false};
     const double measured = p.measureText(clip.text, font);
+    std::string caption = clip.text;
     if (measured > width && measured > 0) {
         font.size = std::max(SMALLEST_CAPTION_SIZE, CAPTION_SIZE * width / measured);
+        if (p.measureText(caption, font) > width) {
+            caption = shortened(p, caption, font, width);
+        }
     }
-    p.save();
-    p.beginPath();
-    p.rect(0, 0, width, font.size * 1.2 + 1);
-    p.clip();
-    p.fillText(clip.text, width / 2 + 0.6, 0.6, font, Paint::solid(CAPTION_SHADOW), engine::TextAlign::Center,
+    p.fillText(caption, width / 2 + 0.6, 0.6, font, Paint::solid(CAPTION_SHADOW), engine::TextAlign::Center,
                engine::TextBaseline::Top);
-    p.fillText(clip.text, width / 2, 0, font, Paint::solid(CAPTION), engine::TextAlign::Center,
+    p.fillText(caption, width / 2, 0, font, Paint::solid(CAPTION), engine::TextAlign::Center,
                engine::TextBaseline::Top);
-    p.restore();
 }
 } // namespace
 

@@ -74,9 +74,10 @@ void PromotionAppItem::onLogoArrived(const std::string& bytes) {
     logo->picture = decoded.picture;
     logo->scaleX = PromotionConst::APP_ITEM_WIDTH / decoded.picture->width;
     logo->scaleY = PromotionConst::APP_ITEM_HEIGHT / decoded.picture->height;
-    logo->hitShape = engine::HitShape::rect(0, 0, decoded.picture->width, decoded.picture->height);
     holder_ = std::make_shared<engine::Container>();
     holder_->name = "logo";
+    holder_->hitShape =
+        engine::HitShape::rect(0, 0, PromotionConst::APP_ITEM_WIDTH, PromotionConst::APP_ITEM_HEIGHT);
     holder_->addChild(logo);
     loaded = true;
     events.dispatchEvent(RwEvent(LOGO_LOADED));

@@ -1,38 +1,15 @@
 #include "platform/cairo/PngPictureDecoder.h"
 
-#include <cairo.h>
+#include "support/PngBytes.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 namespace {
 
 using platform::PngPictureDecoder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-cairo_status_t append(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-// A PNG file of the given pixels (premultiplied ARGB words, row by row).
-std::string png(int width, int height, const std::vector<std::uint32_t>& pixels,
-                cairo_format_t format = CAIRO_FORMAT_ARGB32) {
-    cairo_surface_t* surface = cairo_image_surface_create(format, width, height);
-    cairo_surface_flush(surface);
-    unsigned char* rows = cairo_image_surface_get_data(surface);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(rows + y * cairo_image_surface_get_stride(surface), pixels.data() + y * width,
-                    static_cast<std::size_t>(width) * 4);
-    }
-    cairo_surface_mark_dirty(surface);
-    std::string bytes;
-    cairo_surface_write_to_png_stream(surface, append, &bytes);
-    cairo_surface_destroy(surface);
-    return bytes;
-}
 
 std::string bigEndian(std::uint32_t value) {
     return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
@@ -48,7 +25,7 @@ std::string headerClaiming(std::uint32_t width, std::uint32_t height) {
 TEST(PngPictureDecoder, DecodesThePixelsAsPremultipliedWords) {
     const std::vector<std::uint32_t> pixels = {0xffff0000u, 0xff00ff00u, 0x80000080u,
                                                0x00000000u, 0xff0000ffu, 0x40404040u};
-    const auto decoded = PngPictureDecoder().decode(png(3, 2, pixels));
+    const auto decoded = PngPictureDecoder().decode(pngBytes(3, 2, pixels));
     ASSERT_NE(decoded.picture, nullptr) << decoded.error;
     EXPECT_EQ(decoded.picture->width, 3);
     EXPECT_EQ(decoded.picture->height, 2);
@@ -58,8 +35,7 @@ TEST(PngPictureDecoder, DecodesThePixelsAsPremultipliedWords) {
 
 // Cairo reads an opaque file without alpha; the picture still has it, set full.
 TEST(PngPictureDecoder, AnOpaqueFileGivesFullAlpha) {
-    const auto decoded =
-        PngPictureDecoder().decode(png(2, 1, {0x00ff0000u, 0x000000ffu}, CAIRO_FORMAT_RGB24));
+    const auto decoded = PngPictureDecoder().decode(pngBytes(2, 1, {0x00ff0000u, 0x000000ffu}, true));
     ASSERT_NE(decoded.picture, nullptr) << decoded.error;
     EXPECT_THAT(decoded.picture->pixels, ElementsAre(0xffff0000u, 0xff0000ffu));
 }
@@ -71,7 +47,7 @@ struct BadCase {
 };
 
 TEST(PngPictureDecoder, BadBytesGiveNoPictureAndAReason) {
-    const std::string good = png(4, 4, std::vector<std::uint32_t>(16, 0xff102030u));
+    const std::string good = pngBytes(4, 4, 0xff102030u);
     const std::vector<BadCase> cases = {
         {"nothing", "", "not a PNG picture"},
         {"a web page", "<html><body>maintenance</body></html>", "not a PNG picture"},
@@ -91,9 +67,9 @@ TEST(PngPictureDecoder, BadBytesGiveNoPictureAndAReason) {
 
 TEST(PngPictureDecoder, ThePictureMayReachTheBoundButNotPassIt) {
     const PngPictureDecoder decoder(4);
-    EXPECT_NE(decoder.decode(png(4, 4, std::vector<std::uint32_t>(16, 0xff000000u))).picture, nullptr);
-    EXPECT_EQ(decoder.decode(png(5, 4, std::vector<std::uint32_t>(20, 0xff000000u))).picture, nullptr);
-    EXPECT_EQ(decoder.decode(png(4, 5, std::vector<std::uint32_t>(20, 0xff000000u))).picture, nullptr);
+    EXPECT_NE(decoder.decode(pngBytes(4, 4, 0xff000000u)).picture, nullptr);
+    EXPECT_EQ(decoder.decode(pngBytes(5, 4, 0xff000000u)).picture, nullptr);
+    EXPECT_EQ(decoder.decode(pngBytes(4, 5, 0xff000000u)).picture, nullptr);
 }
 
 } // namespace
