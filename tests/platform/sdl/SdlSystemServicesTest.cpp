@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -80,6 +81,34 @@ TEST_F(SdlSystemServicesTest, OverlayStateChangesWithWhatIsShown) {
     click(buttonCentre(0));
     EXPECT_NE(system.overlayState(), open) << "the next alert looks different";
     EXPECT_NE(system.overlayState(), 0u);
+}
+
+// A toast shows for two seconds above everything; a newer one takes its place.
+TEST_F(SdlSystemServicesTest, AToastShowsForAShortWhile) {
+    EXPECT_EQ(system.toast(), nullptr);
+    const auto shownAt = std::chrono::steady_clock::now();
+    system.showToast("Copied");
+    ASSERT_NE(system.toast(), nullptr);
+    EXPECT_EQ(system.toast()->text(), "Copied");
+    const std::size_t first = system.overlayState();
+    EXPECT_NE(first, 0u);
+    system.dropExpiredToast(shownAt + std::chrono::milliseconds(1900));
+    ASSERT_NE(system.toast(), nullptr);
+    system.showToast("Again");
+    EXPECT_EQ(system.toast()->text(), "Again");
+    EXPECT_NE(system.overlayState(), first);
+    system.dropExpiredToast(std::chrono::steady_clock::now() + std::chrono::milliseconds(2001));
+    EXPECT_EQ(system.toast(), nullptr);
+    EXPECT_EQ(system.overlayState(), 0u);
+}
+
+TEST_F(SdlSystemServicesTest, AToastAndAnAlertShowTogether) {
+    showAlert("Rate", {"A"});
+    const std::size_t alertOnly = system.overlayState();
+    system.showToast("Copied");
+    EXPECT_NE(system.overlayState(), alertOnly);
+    click(buttonCentre(0));
+    EXPECT_NE(system.toast(), nullptr) << "answering the alert leaves the toast";
 }
 
 TEST_F(SdlSystemServicesTest, ExitIsRequestedNotTaken) {
