@@ -330,6 +330,64 @@ TEST_F(LevelChange, SequelIsOfferedFromTheChangeToLevelThirtyOn) {
     }
 }
 
+// From the change to level 30 on, the sequel prompt takes the place of the win's interstitial until
+// the player says "Yes"; from then on, in this run and the next, the interstitials come back.
+TEST_F(LevelChange, TheSequelReplacesTheAdvertUntilYesAcrossARestart) {
+    const std::string sequelPage =
+        R"(url "https://play.google.com/store/apps/details?id=com.example.sequel" {"window":""})";
+    storeSavedLevel(29);
+    startToMenu();
+    playFromMenu("menu.continuebutton");
+    LibConsts::manifest->sequel_app = "com.example.sequel";
+    driver->events();
+    winCurrentLevel();
+    driver->wait(1000);
+    auto events = driver->events();
+    EXPECT_EQ(countEvents(events, SEQUEL_ASKED), 1) << "after level 29";
+    EXPECT_EQ(countEvents(events, INTERSTITIAL), 0);
+    EXPECT_FALSE(driver->press("spel.okbalmovie.okbal")) << "the prompt keeps the pointer";
+    ASSERT_TRUE(driver->system().answer(0));
+    pressTheBallAndReachTheNextRoom();
+    ASSERT_EQ(game().lvl, 30);
+
+    winCurrentLevel();
+    driver->wait(1000);
+    events = driver->events();
+    EXPECT_EQ(countEvents(events, SEQUEL_ASKED), 1) << "again after level 30, since the answer was No";
+    EXPECT_EQ(countEvents(events, INTERSTITIAL), 0);
+    ASSERT_TRUE(driver->system().answer(1));
+    driver->tick();
+    EXPECT_EQ(countEvents(driver->events(), sequelPage), 1);
+    EXPECT_EQ(disk.load("tessamor_nlp_so")->at("isAlreadyTrySequel"), true);
+    pressTheBallAndReachTheNextRoom();
+
+    winCurrentLevel();
+    driver->wait(1000);
+    events = driver->events();
+    EXPECT_EQ(countEvents(events, SEQUEL_ASKED), 0);
+    EXPECT_EQ(countEvents(events, INTERSTITIAL), 1) << "the advert is back";
+
+    storeSavedLevel(35);
+    startToMenu();
+    playFromMenu("menu.continuebutton");
+    LibConsts::manifest->interstitial_frequency = 1;
+    driver->events();
+    winCurrentLevel();
+    driver->wait(1000);
+    events = driver->events();
+    EXPECT_EQ(countEvents(events, SEQUEL_ASKED), 0) << "never again after a restart";
+    EXPECT_EQ(countEvents(events, INTERSTITIAL), 1);
+}
+
+TEST_F(LevelChange, AfterYesInAnEarlierRunTheEndScreenShowsNoPrompt) {
+    disk.save("tessamor_nlp_so", {{"isAlreadyTrySequel", true}});
+    enterTheEndSequenceWithTheMusicOn();
+    ASSERT_TRUE(driver->tickUntilState(qLOMVIL::STATE_LEVEL_LOOP, 200));
+    EXPECT_EQ(game().lvl, qLOMVIL::END_SCREEN);
+    EXPECT_EQ(countEvents(driver->events(), SEQUEL_ASKED), 0);
+    EXPECT_EQ(driver->system().alert(), nullptr);
+}
+
 // Of all set-ups, only the end screen's asks for the sequel offer.
 TEST_F(LevelChange, OnlyTheEndScreenSetUpOffersTheSequel) {
     struct Case {
