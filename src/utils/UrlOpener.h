@@ -12,5 +12,7 @@ public:
 
     // True when the link was handed on.
     static bool open(const std::string& url, const std::string& window = "");
+
+private:
     static bool isOpenable(const std::string& url);
 };
