@@ -8,7 +8,8 @@ namespace platform {
 
 namespace {
 
-constexpr double PADDING_X = 18, HEIGHT = 34, BOTTOM_GAP = 56, MAX_W = 520;
+// Just above the level screen's bar and below the menu's buttons.
+constexpr double PADDING_X = 18, HEIGHT = 34, BOTTOM_GAP = 42, MAX_W = 520;
 const engine::Font FONT{14, false};
 const engine::Color BACKGROUND = engine::Color::rgb(0x202328, 0.9);
 const engine::Color TEXT = engine::Color::rgb(0xFFFFFF);
