@@ -16,7 +16,9 @@ using engine::Paint;
 using engine::Painter;
 
 // What a key carries on its face.
-enum class Face { InstanceName, Arrow, Padlock };
+enum class Face { InstanceName, Letter, Arrow, LeftArrow, Home, Padlock };
+
+constexpr std::size_t ALPHABET = 26;
 
 const Color FACE_INK = Color::rgb(0x5A3208);
 
@@ -62,12 +64,31 @@ void drawPadlock(Painter& p, double size) {
     p.fillRect(-2 * s, 7 * s, 4 * s, 11 * s, hole);
 }
 
+void drawLeftArrow(Painter& p, double size) {
+    p.save();
+    p.scale(-1, 1);
+    drawArrow(p, size);
+    p.restore();
+}
+
+// A lettered key's letter comes from its symbol: "knop_n" shows "N".
+std::string letterOf(const engine::Clip& clip) {
+    return std::string(1,
+                       static_cast<char>(std::toupper(static_cast<unsigned char>(clip.symbolName().back()))));
+}
+
 void drawFace(Painter& p, Face face, const engine::Clip& clip, double size) {
     switch (face) {
     case Face::InstanceName:
         return drawFaceText(p, KeyArt::faceOf(clip.name), size);
+    case Face::Letter:
+        return drawFaceText(p, letterOf(clip), size);
     case Face::Arrow:
         return drawArrow(p, size);
+    case Face::LeftArrow:
+        return drawLeftArrow(p, size);
+    case Face::Home:
+        return KeyArt::drawHouse(p, size);
     case Face::Padlock:
         return drawPadlock(p, size);
     }
@@ -104,6 +125,17 @@ engine::Symbol keySymbol(const std::string& name, double size, Face face = Face:
     key.draw = [size, face](Painter& p, const engine::Clip& clip) { drawKey(p, clip, size, face); };
     return key;
 }
+
+const std::array<std::string, ALPHABET>& letteredKeyNames() {
+    static const std::array<std::string, ALPHABET> names = [] {
+        std::array<std::string, ALPHABET> all;
+        for (std::size_t i = 0; i < ALPHABET; ++i) {
+            all[i] = std::string("knop_") + static_cast<char>('a' + i);
+        }
+        return all;
+    }();
+    return names;
+}
 } // namespace
 
 std::string KeyArt::faceOf(const std::string& instanceName) {
@@ -122,9 +154,38 @@ std::string KeyArt::faceOf(const std::string& instanceName) {
     return face;
 }
 
+const char* KeyArt::letteredKey(char letter) {
+    const auto i = static_cast<std::size_t>(std::tolower(static_cast<unsigned char>(letter)) - 'a');
+    return letteredKeyNames().at(i).c_str();
+}
+
+void KeyArt::drawHouse(Painter& p, double size) {
+    const double s = size / 100;
+    const Paint ink = Paint::solid(FACE_INK);
+    p.beginPath();
+    p.moveTo(0, -27 * s);
+    p.lineTo(27 * s, -2 * s);
+    p.lineTo(19 * s, -2 * s);
+    p.lineTo(19 * s, 24 * s);
+    p.lineTo(-19 * s, 24 * s);
+    p.lineTo(-19 * s, -2 * s);
+    p.lineTo(-27 * s, -2 * s);
+    p.closePath();
+    p.fill(ink);
+    p.fillRect(11 * s, -22 * s, 6 * s, 12 * s, ink);
+    p.beginPath();
+    p.roundedRect(-6 * s, 6 * s, 12 * s, 18 * s, 3 * s);
+    p.fill(Paint::solid(Palette::accentGlow));
+}
+
 void KeyArt::define(engine::SymbolLibrary& library) {
     library.define(keySymbol("knop", KEY_SIZE));
     library.define(keySymbol("bigknop", BIG_KEY_SIZE));
     library.define(keySymbol(ARROW_KEY, KEY_SIZE, Face::Arrow));
+    library.define(keySymbol(LEFT_ARROW_KEY, KEY_SIZE, Face::LeftArrow));
+    library.define(keySymbol(HOME_KEY, KEY_SIZE, Face::Home));
     library.define(keySymbol(LOCK_KEY, KEY_SIZE, Face::Padlock));
+    for (const std::string& name : letteredKeyNames()) {
+        library.define(keySymbol(name, KEY_SIZE, Face::Letter));
+    }
 }

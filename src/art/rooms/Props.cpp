@@ -1,6 +1,7 @@
 #include "art/rooms/Props.h"
 
 #include "art/ArtKit.h"
+#include "art/KeyArt.h"
 #include "art/Palette.h"
 #include "art/rooms/RoomShell.h"
 #include "engine/Painter.h"
@@ -177,5 +178,22 @@ void Props::pointingHand(Painter& p, double cx, double wristY) {
         p.lineTo(tip.x + 16 * std::sin(a), tip.y - 16 * std::cos(a));
         p.stroke(tap, 3);
     }
+    p.restore();
+}
+
+void Props::homeSign(Painter& p, double cx, double hookY) {
+    constexpr double CORD = 16, W = 38, H = 34;
+    const double top = hookY + CORD;
+    const Paint cord = Paint::solid(Color::rgb(0xC9B48E));
+    p.beginPath();
+    p.moveTo(cx - 10, top + 2);
+    p.lineTo(cx, hookY);
+    p.lineTo(cx + 10, top + 2);
+    p.stroke(cord, 2);
+    p.fillCircle(cx, hookY, 2.5, cord);
+    ArtKit::raisedPanel(p, cx - W / 2, top, W, H, 6, Palette::cream, Color::rgb(0xE4D8C2));
+    p.save();
+    p.translate(cx, top + H / 2 + 1);
+    KeyArt::drawHouse(p, 42);
     p.restore();
 }

@@ -29,4 +29,6 @@ public:
     static void dots(engine::Painter& p, double cx, double cy);
     // A hand pointing up, with the little lines of a tap at its fingertip: what is above it is pressed.
     static void pointingHand(engine::Painter& p, double cx, double wristY);
+    // A little sign with the home key's house, hanging on a cord from hookY: it marks the home letter.
+    static void homeSign(engine::Painter& p, double cx, double hookY);
 };
