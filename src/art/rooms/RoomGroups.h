@@ -8,4 +8,5 @@
     GROUP(Levels02to05)                                                                                      \
     GROUP(Levels06to10)                                                                                      \
     GROUP(Levels11to15)                                                                                      \
+    GROUP(Levels31to35)                                                                                      \
     GROUP(EndScreen)
