@@ -11,6 +11,7 @@
 #include "art/rooms/Level01Art.h"
 #include "art/rooms/Levels02to05Art.h"
 #include "art/rooms/Levels11to15Art.h"
+#include "art/rooms/Levels31to35Art.h"
 #include "art/rooms/RoomLooks.h"
 #include "engine/SymbolLibrary.h"
 
@@ -102,6 +103,12 @@ TEST_F(RoomControlsArtTest, EachRoomHasTheControlsItsPuzzlePressesOnItsFrameOnly
         {12, {Levels11to15Art::LEVEL12_LOCK_KEY}},
         {13, {Levels11to15Art::LEVEL13_WHEELS.begin(), Levels11to15Art::LEVEL13_WHEELS.end()}},
         {14, {Levels11to15Art::LEVEL14_KNOCKER}},
+        {31, {Levels31to35Art::LEVEL31_KEYS.begin(), Levels31to35Art::LEVEL31_KEYS.end()}},
+        {32, {Levels31to35Art::LEVEL32_WHEELS.begin(), Levels31to35Art::LEVEL32_WHEELS.end()}},
+        {34,
+         {Levels31to35Art::LEVEL34_HOME_KEY, Levels31to35Art::LEVEL34_LEFT_KEY,
+          Levels31to35Art::LEVEL34_RIGHT_KEY}},
+        {35, {Levels31to35Art::LEVEL35_KEYS.begin(), Levels31to35Art::LEVEL35_KEYS.end()}},
         {EndScreenArt::LEVEL, {EndScreenArt::MORE_GAMES}},
     };
     const auto& placements = platform.symbols.symbol("spel").placements;
@@ -158,6 +165,32 @@ TEST_F(RoomControlsArtTest, RoomsTwelveToFourteenPressAPadlockWheelsAndAKnocker)
     EXPECT_EQ(dynamic_cast<engine::Clip&>(keyOn(14, LEVEL14_KNOCKER)).symbolName(), KnockerArt::KNOCKER);
 }
 
+// Room 31's keys stand as a compass, each at the side it names; room 34's arrows flank the home key.
+TEST_F(RoomControlsArtTest, CompassAndWalkingKeysPointWhereTheyGo) {
+    using namespace Levels31to35Art;
+    const auto symbolOf = [this](int room, const char* key) {
+        return dynamic_cast<engine::Clip&>(keyOn(room, key)).symbolName();
+    };
+    const std::string faces = "nwes";
+    for (std::size_t i = 0; i < LEVEL31_KEYS.size(); ++i) {
+        EXPECT_EQ(symbolOf(31, LEVEL31_KEYS[i]), KeyArt::letteredKey(faces[i])) << LEVEL31_KEYS[i];
+    }
+    const engine::DisplayObject &north = keyOn(31, LEVEL31_KEYS[0]), &west = keyOn(31, LEVEL31_KEYS[1]);
+    const engine::DisplayObject &east = keyOn(31, LEVEL31_KEYS[2]), &south = keyOn(31, LEVEL31_KEYS[3]);
+    EXPECT_LT(north.y, west.y);
+    EXPECT_DOUBLE_EQ(west.y, east.y);
+    EXPECT_LT(east.y, south.y);
+    EXPECT_LT(west.x, north.x);
+    EXPECT_DOUBLE_EQ(north.x, south.x);
+    EXPECT_LT(north.x, east.x);
+
+    EXPECT_EQ(symbolOf(34, LEVEL34_LEFT_KEY), KeyArt::LEFT_ARROW_KEY);
+    EXPECT_EQ(symbolOf(34, LEVEL34_HOME_KEY), KeyArt::HOME_KEY);
+    EXPECT_EQ(symbolOf(34, LEVEL34_RIGHT_KEY), KeyArt::ARROW_KEY);
+    EXPECT_LT(keyOn(34, LEVEL34_LEFT_KEY).x, keyOn(34, LEVEL34_HOME_KEY).x);
+    EXPECT_LT(keyOn(34, LEVEL34_HOME_KEY).x, keyOn(34, LEVEL34_RIGHT_KEY).x);
+}
+
 struct OrderCase {
     int level;
     std::vector<std::string> answer;
@@ -212,6 +245,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFaceArtTest,
                          ::testing::Values(FaceCase{"knop", "knop3", {"3"}, false},
                                            FaceCase{"knop", "knopv", {"V"}, false},
                                            FaceCase{KeyArt::ARROW_KEY, "knop1", {}, true},
+                                           FaceCase{KeyArt::LEFT_ARROW_KEY, "knop2", {}, true},
+                                           FaceCase{KeyArt::HOME_KEY, "knop1", {}, true},
+                                           FaceCase{KeyArt::letteredKey('n'), "knop1", {"N"}, false},
+                                           FaceCase{KeyArt::letteredKey('W'), "knop2", {"W"}, false},
                                            FaceCase{KeyArt::LOCK_KEY, "knop2", {}, true}));
 
 TEST(HandArtTest, RaisedFingerReachesHigherThanAFoldedOne) {
