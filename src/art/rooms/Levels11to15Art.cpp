@@ -150,41 +150,11 @@ void drawGarlands(Painter& p) {
     }
 }
 
-// Three letter tiles in a row, lit or not, left edge at x.
-void tileRow(Painter& p, double x, double y, bool lit) {
+// Three letter tiles in a row from the origin, all dark or all lit.
+void tileRow(Painter& p, bool lit) {
     for (int tile = 0; tile < 3; ++tile) {
-        const double tx = x + tile * 24;
-        if (lit) {
-            ArtKit::glow(p, tx + 10, y + 13, 18, Palette::accent.withAlpha(0.55));
-        }
-        ArtKit::raisedPanel(p, tx, y, 20, 26, 5, lit ? Palette::accentGlow : Palette::slate,
-                            lit ? Palette::accent : Palette::slateDark);
+        Props::tile(p, tile * 24, 0, lit);
     }
-}
-
-// A poster: a press on the middle of three dark tiles, an arrow, and all three lit.
-void drawPressThreePoster(Painter& p, double cx, double cy) {
-    constexpr double W = 176, H = 104;
-    ArtKit::raisedPanel(p, cx - W / 2, cy - H / 2, W, H, 8, Palette::cream, Color::rgb(0xE4D8C2));
-    const double y = cy - 30;
-    tileRow(p, cx - 80, y, false);
-    tileRow(p, cx + 12, y, true);
-    p.save();
-    p.translate(cx - 46, cy + 46);
-    p.scale(0.55, 0.55);
-    Props::pointingHand(p, 0, 0);
-    p.restore();
-    const Paint arrow = Paint::solid(Palette::ink);
-    p.beginPath();
-    p.moveTo(cx - 6, y + 13);
-    p.lineTo(cx + 4, y + 13);
-    p.stroke(arrow, 3);
-    p.beginPath();
-    p.moveTo(cx + 2, y + 7);
-    p.lineTo(cx + 9, y + 13);
-    p.lineTo(cx + 2, y + 19);
-    p.closePath();
-    p.fill(arrow);
 }
 
 void drawRoom11(Painter& p) {
@@ -211,7 +181,9 @@ void drawRoom14(Painter& p) {
 void drawRoom15(Painter& p) {
     drawGarlands(p);
     Props::window(p, 115, 210);
-    drawPressThreePoster(p, 330, 215);
+    // A press on the middle of three dark tiles lights all three.
+    Props::pressPoster(
+        p, 330, 215, 1, [](Painter& p) { tileRow(p, false); }, [](Painter& p) { tileRow(p, true); });
 }
 } // namespace
 

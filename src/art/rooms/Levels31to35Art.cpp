@@ -210,50 +210,22 @@ void drawStrings(Painter& p) {
     tieString(p, 3, 5, 80, PALE_STRING);
 }
 
-// Three tiles, the first tied to the third; a press on the first lights the two tied ones only.
-void tiedTiles(Painter& p, double x, double y, bool lit) {
+// Three tiles from the origin, the first tied to the third: before a press on the first, and after it,
+// with the two tied ones lit.
+void tiedTiles(Painter& p, bool lit) {
     for (int tile = 0; tile < 3; ++tile) {
-        const double tx = x + tile * 24;
-        const bool on = lit && tile != 1;
-        if (on) {
-            ArtKit::glow(p, tx + 10, y + 13, 18, Palette::accent.withAlpha(0.55));
-        }
-        ArtKit::raisedPanel(p, tx, y, 20, 26, 5, on ? Palette::accentGlow : Palette::slate,
-                            on ? Palette::accent : Palette::slateDark);
+        Props::tile(p, tile * 24, 0, lit && tile != 1);
     }
     p.beginPath();
-    p.moveTo(x + 10, y + 26);
-    p.quadraticCurveTo(x + 34, y + 44, x + 58, y + 26);
+    p.moveTo(10, 26);
+    p.quadraticCurveTo(34, 44, 58, 26);
     p.stroke(Paint::solid(WARM_STRING), 2.5);
-}
-
-void drawTiedPoster(Painter& p, double cx, double cy) {
-    constexpr double W = 176, H = 104;
-    ArtKit::raisedPanel(p, cx - W / 2, cy - H / 2, W, H, 8, Palette::cream, Color::rgb(0xE4D8C2));
-    const double y = cy - 34;
-    tiedTiles(p, cx - 80, y, false);
-    tiedTiles(p, cx + 12, y, true);
-    p.save();
-    p.translate(cx - 70, cy + 46);
-    p.scale(0.55, 0.55);
-    Props::pointingHand(p, 0, 0);
-    p.restore();
-    const Paint arrow = Paint::solid(Palette::ink);
-    p.beginPath();
-    p.moveTo(cx - 6, y + 13);
-    p.lineTo(cx + 4, y + 13);
-    p.stroke(arrow, 3);
-    p.beginPath();
-    p.moveTo(cx + 2, y + 7);
-    p.lineTo(cx + 9, y + 13);
-    p.lineTo(cx + 2, y + 19);
-    p.closePath();
-    p.fill(arrow);
 }
 
 void drawRoom33(Painter& p) {
     drawStrings(p);
-    drawTiedPoster(p, 250, 250);
+    Props::pressPoster(
+        p, 250, 250, 0, [](Painter& p) { tiedTiles(p, false); }, [](Painter& p) { tiedTiles(p, true); });
     Props::plant(p, 70, 392);
 }
 

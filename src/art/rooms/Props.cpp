@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using engine::Color;
 using engine::Paint;
@@ -179,6 +180,42 @@ void Props::pointingHand(Painter& p, double cx, double wristY) {
         p.stroke(tap, 3);
     }
     p.restore();
+}
+
+void Props::tile(Painter& p, double x, double y, bool lit) {
+    if (lit) {
+        ArtKit::glow(p, x + 10, y + 13, 18, Palette::accent.withAlpha(0.55));
+    }
+    ArtKit::raisedPanel(p, x, y, 20, 26, 5, lit ? Palette::accentGlow : Palette::slate,
+                        lit ? Palette::accent : Palette::slateDark);
+}
+
+void Props::pressPoster(Painter& p, double cx, double cy, int pressedTile, Subject before, Subject after) {
+    constexpr double W = 176, H = 104, TILE_GAP = 24;
+    ArtKit::raisedPanel(p, cx - W / 2, cy - H / 2, W, H, 8, Palette::cream, Color::rgb(0xE4D8C2));
+    const double y = cy - 30;
+    for (const auto& [x, row] : {std::pair{cx - 80, before}, std::pair{cx + 12, after}}) {
+        p.save();
+        p.translate(x, y);
+        row(p);
+        p.restore();
+    }
+    p.save();
+    p.translate(cx - 70 + pressedTile * TILE_GAP, cy + 46);
+    p.scale(0.55, 0.55);
+    pointingHand(p, 0, 0);
+    p.restore();
+    const Paint arrow = Paint::solid(Palette::ink);
+    p.beginPath();
+    p.moveTo(cx - 6, y + 13);
+    p.lineTo(cx + 4, y + 13);
+    p.stroke(arrow, 3);
+    p.beginPath();
+    p.moveTo(cx + 2, y + 7);
+    p.lineTo(cx + 9, y + 13);
+    p.lineTo(cx + 2, y + 19);
+    p.closePath();
+    p.fill(arrow);
 }
 
 void Props::homeSign(Painter& p, double cx, double hookY) {

@@ -29,6 +29,12 @@ public:
     static void dots(engine::Painter& p, double cx, double cy);
     // A hand pointing up, with the little lines of a tap at its fingertip: what is above it is pressed.
     static void pointingHand(engine::Painter& p, double cx, double wristY);
+    // A small letter tile, lit or dark, its top left corner at x, y; 20 x 26.
+    static void tile(engine::Painter& p, double x, double y, bool lit);
+    // A poster of one press: a row of tiles before it, with a hand under the pressed tile, an arrow and
+    // the row after it. Each row draws its three tiles (24 apart, see tile) from the origin.
+    static void pressPoster(engine::Painter& p, double cx, double cy, int pressedTile, Subject before,
+                            Subject after);
     // A little sign with the home key's house, hanging on a cord from hookY: it marks the home letter.
     static void homeSign(engine::Painter& p, double cx, double hookY);
 };
