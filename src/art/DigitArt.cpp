@@ -24,6 +24,14 @@ int rollStart(int number) {
     return H + 1 + (number - 1) * ROLL;
 }
 
+// Appended rather than written "dd" + std::to_string(n), which GCC 12 takes for an overlapping copy
+// (-Wrestrict) once inlined.
+std::string numbered(const char* prefix, int number) {
+    std::string label = prefix;
+    label += std::to_string(number);
+    return label;
+}
+
 void drawDrum(Painter& p, const engine::Clip& clip) {
     const double value = DigitArt::valueShownAt(clip.currentFrame());
     p.save();
@@ -64,18 +72,26 @@ engine::Symbol strip() {
     bar.totalFrames = rollStart(H) - 1;
     for (int number = 1; number <= H; ++number) {
         if (number > 1) {
-            bar.labels["dd" + std::to_string(number)] = number;
+            bar.labels[DigitArt::restLabel(number)] = number;
         }
         SymbolKit::stopOn(bar, number);
     }
     for (int number = 1; number < H; ++number) {
-        bar.labels["d" + std::to_string(number)] = rollStart(number);
+        bar.labels[DigitArt::rollLabel(number)] = rollStart(number);
         SymbolKit::restOn(bar, rollStart(number) + ROLL - 1, number);
     }
     bar.draw = drawDrum;
     return bar;
 }
 } // namespace
+
+std::string DigitArt::restLabel(int number) {
+    return numbered("dd", number);
+}
+
+std::string DigitArt::rollLabel(int number) {
+    return numbered("d", number);
+}
 
 double DigitArt::valueShownAt(int frame) {
     if (frame <= H) {

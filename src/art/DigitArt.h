@@ -2,6 +2,8 @@
 
 #include "art/LevelScreenArt.h"
 
+#include <string>
+
 namespace engine {
 class SymbolLibrary;
 }
@@ -17,4 +19,7 @@ public:
     static void define(engine::SymbolLibrary& library);
     // The drum's position on a frame: a whole number at rest, between two while it rolls.
     static double valueShownAt(int frame);
+    // The strip's labels: "ddN" rests on N, "dN" rolls down onto N from the number above.
+    static std::string restLabel(int number);
+    static std::string rollLabel(int number);
 };

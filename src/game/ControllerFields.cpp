@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 using Reader = std::function<nlohmann::json(const qLOMVIL&)>;
@@ -54,10 +55,15 @@ struct Table {
 void addSegmentFields(Table& t) {
     for (int display = 1; display <= 6; ++display) {
         for (int segment = 1; segment <= 7; ++segment) {
-            t.readers["l" + std::to_string(display) + "p" + std::to_string(segment)] =
-                [display, segment](const qLOMVIL& c) {
-                    return nlohmann::json(c.lp[display - 1][segment - 1]);
-                };
+            // Appended rather than written "l" + std::to_string(display) + ..., which GCC 12 takes for
+            // an overlapping copy (-Wrestrict) once inlined.
+            std::string name = "l";
+            name += std::to_string(display);
+            name += 'p';
+            name += std::to_string(segment);
+            t.readers[name] = [display, segment](const qLOMVIL& c) {
+                return nlohmann::json(c.lp[display - 1][segment - 1]);
+            };
         }
     }
 }

@@ -1,5 +1,6 @@
 // The main menu: the blinking title, Play, Continue with the count-down level selector, more games.
 #include "ads/AdIosUtil.h"
+#include "art/DigitArt.h"
 #include "engine/Platform.h"
 #include "game/qLOMVIL.h"
 
@@ -30,7 +31,7 @@ void qLOMVIL::initMenu() {
         contbut = true;
         arm(menuPart("continuebutton"), engine::PointerType::Down, &qLOMVIL::onContinuebuttonClickEvent);
         if (auto* digitbar = menuDigitbar()) {
-            digitbar->gotoAndStop("dd" + std::to_string(savedlevel));
+            digitbar->gotoAndStop(DigitArt::restLabel(savedlevel));
         }
         digitlevelnbr = savedlevel;
         arm(menuPart("digitlevel"), engine::PointerType::Down, &qLOMVIL::onDigitlevelbuttonClickEvent);
@@ -101,7 +102,7 @@ void qLOMVIL::onDigitlevelbuttonClickEvent() {
     if (digitlevelnbr >= 2 && digitlevelnbr <= LAST_LEVEL) {
         --digitlevelnbr;
         if (digitbar != nullptr) {
-            digitbar->gotoAndPlay("d" + std::to_string(digitlevelnbr));
+            digitbar->gotoAndPlay(DigitArt::rollLabel(digitlevelnbr));
         }
         return;
     }
@@ -113,8 +114,8 @@ void qLOMVIL::onDigitlevelbuttonClickEvent() {
         return;
     }
     if (savedlevel < LAST_LEVEL) {
-        digitbar->gotoAndPlay("d" + std::to_string(savedlevel));
+        digitbar->gotoAndPlay(DigitArt::rollLabel(savedlevel));
     } else {
-        digitbar->gotoAndStop("dd40");
+        digitbar->gotoAndStop(DigitArt::restLabel(LAST_LEVEL));
     }
 }

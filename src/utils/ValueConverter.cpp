@@ -83,7 +83,11 @@ std::string ValueConverter::shortestDecimal(double number) {
         return "0";
     }
     if (number < 0) {
-        return "-" + shortestDecimal(-number);
+        // Appended rather than written "-" + shortestDecimal(...), which GCC 12 takes for an
+        // overlapping copy (-Wrestrict) once inlined.
+        std::string negative = "-";
+        negative += shortestDecimal(-number);
+        return negative;
     }
     char buffer[64];
     const auto end =

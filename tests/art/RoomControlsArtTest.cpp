@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,9 @@ bool overlap(const engine::Rect& a, const engine::Rect& b) {
 }
 
 std::string describe(const engine::Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.w) + " x " +
-           std::to_string(r.h) + ")";
+    std::ostringstream text;
+    text << "(" << r.x << ", " << r.y << ", " << r.w << " x " << r.h << ")";
+    return text.str();
 }
 
 class RoomControlsArtTest : public ArtFixture {

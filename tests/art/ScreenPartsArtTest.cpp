@@ -143,7 +143,7 @@ class DigitArtTest : public ArtFixture, public ::testing::WithParamInterface<int
 TEST_P(DigitArtTest, RollEndsAtRestOnItsNumber) {
     const int number = GetParam();
     engine::Clip& strip = create("digitbar");
-    strip.gotoAndPlay("d" + std::to_string(number));
+    strip.gotoAndPlay(DigitArt::rollLabel(number));
     EXPECT_NE(DigitArt::valueShownAt(strip.currentFrame()), number) << "it starts off the number";
     tick(strip, 12);
     EXPECT_FALSE(strip.isPlaying());
@@ -158,7 +158,7 @@ TEST_F(DigitStripArtTest, RestsOnEveryNumberLabel) {
     engine::Clip& strip = create("digitbar");
     EXPECT_EQ(DigitArt::valueShownAt(strip.currentFrame()), 1);
     for (int number = 2; number <= 40; ++number) {
-        const std::string label = "dd" + std::to_string(number);
+        const std::string label = DigitArt::restLabel(number);
         strip.gotoAndPlay(label);
         tick(strip, 3);
         EXPECT_EQ(strip.currentFrame(), strip.frameOf(label)) << label;

@@ -42,7 +42,8 @@ std::vector<std::string> HeadlessProcess::run(const std::vector<std::string>& co
     std::string command = quote(TESSAMOR_BINARY) + " --headless --script " + quote(script) + " --data-dir " +
                           quote(dataDir_ / "stores");
     for (const auto& o : options) {
-        command += " " + quote(o);
+        command += ' ';
+        command += quote(o);
     }
     // The shipped manifest server is a placeholder on the internet; a run that names none asks a
     // local port where nothing listens, so it fails at once and nothing leaves the machine.

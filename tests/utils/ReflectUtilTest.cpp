@@ -9,7 +9,7 @@ namespace {
 TEST(ReflectUtil, ListsEveryFieldOfTheTableWithItsCurrentValue) {
     AdManifest manifest;
     manifest.interstitial_frequency = 4;
-    manifest.walkthrough = "w";
+    manifest.walkthrough = "https://example.org/walkthrough";
     for (const bool writableOnly : {false, true}) {
         const nlohmann::json properties = ReflectUtil::getPropertyList(manifest, writableOnly);
         ASSERT_EQ(properties.size(), AdManifest::fields().size());
@@ -17,7 +17,7 @@ TEST(ReflectUtil, ListsEveryFieldOfTheTableWithItsCurrentValue) {
             EXPECT_EQ(properties.at(field.name), manifest.get(field.name)) << field.name;
         }
         EXPECT_EQ(properties.at("interstitial_frequency"), 4);
-        EXPECT_EQ(properties.at("walkthrough"), "w");
+        EXPECT_EQ(properties.at("walkthrough"), "https://example.org/walkthrough");
     }
 }
 
