@@ -80,11 +80,21 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
 }
 
 const char* RunOptions::usage() {
-    return "usage: tessamor [--headless [--script FILE]] [--data-dir DIR] [--device "
-           "desktop|android|iphone|ipad|ios:TEXT]\n"
-           "                [--lang CODE] [--seed N] [--settings FILE] [--manifest-url URL]\n"
-           "                [--window-size WxH] [--quit-after MS]\n"
-           "  --verbose            print the trace log on standard error too (kept in DIR/tessamor.log)\n";
+    return "usage: tessamor [OPTION]...\n"
+           "Plays Tessamor in a window; --headless runs it on a virtual clock, driven by commands.\n"
+           "\n"
+           "  --window-size WxH    open the window W x H pixels large (default: 5:4, up to 1200 x 960)\n"
+           "  --quit-after MS      close the window by itself after MS milliseconds\n"
+           "  --data-dir DIR       keep the saved progress in DIR (default: $XDG_DATA_HOME/tessamor)\n"
+           "  --verbose            print the trace log on standard error too (kept in DIR/tessamor.log)\n"
+           "  --lang CODE          play in language CODE: en, zh-CN, zh-TW, ru, it, ... (default: locale)\n"
+           "  --device NAME        act as device NAME: desktop (default), android, iphone, ipad or ios:TEXT\n"
+           "  --seed N             start the game's one random source from N (default: 1)\n"
+           "  --settings FILE      read the release settings from FILE instead of config/settings.json\n"
+           "  --manifest-url URL   download the ad manifest from under URL instead of the settings' base\n"
+           "  --headless           no window and no sound: read automation commands (docs/automation.md)\n"
+           "  --script FILE        with --headless, read the commands from FILE instead of standard input\n"
+           "  -h, --help           print this help and exit\n";
 }
 
 // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.

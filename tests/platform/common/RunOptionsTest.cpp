@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -53,6 +56,42 @@ TEST(RunOptionsTest, VerboseIsOffUnlessAsked) {
     EXPECT_TRUE(RunOptions::parse({"--window-size", "800x640", "--verbose"}, error).verbose);
     EXPECT_TRUE(error.empty()) << error;
     EXPECT_NE(std::string(RunOptions::usage()).find("--verbose"), std::string::npos);
+}
+
+// Each option the parser takes has a line of the help that starts with it and says what it does.
+TEST(Usage, DescribesEveryOptionOnALineOfItsOwn) {
+    const struct {
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {{"--window-size", "800x640"}, "--window-size WxH"},
+        {{"--quit-after", "100"}, "--quit-after MS"},
+        {{"--verbose"}, "--verbose"},
+        {{"--data-dir", "/tmp/d"}, "--data-dir DIR"},
+        {{"--lang", "ru"}, "--lang CODE"},
+        {{"--device", "ipad"}, "--device NAME"},
+        {{"--seed", "7"}, "--seed N"},
+        {{"--settings", "s.json"}, "--settings FILE"},
+        {{"--manifest-url", "http://h/"}, "--manifest-url URL"},
+        {{"--headless"}, "--headless"},
+        {{"--headless", "--script", "f"}, "--script FILE"},
+        {{"--help"}, "-h, --help"},
+    };
+    std::istringstream usage(RunOptions::usage());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(usage, line);) {
+        lines.push_back(line);
+    }
+    for (const auto& c : cases) {
+        std::string error;
+        RunOptions::parse(c.args, error);
+        EXPECT_EQ(error, "") << c.line;
+        const std::string start = "  " + c.line + " ";
+        const auto described = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.starts_with(start) && line.find_first_not_of(' ', start.size()) != std::string::npos;
+        });
+        EXPECT_NE(described, lines.end()) << c.line << " has no line of its own in:\n" << RunOptions::usage();
+    }
 }
 
 } // namespace
