@@ -58,7 +58,8 @@ void addSnapshot(const fs::path& root, const fs::path& folder, std::map<std::str
         std::string description = std::to_string(static_cast<int>(status.type())) + " " +
                                   std::to_string(static_cast<int>(status.permissions()));
         if (status.type() == fs::file_type::regular) {
-            description += " " + readFile(entry.path());
+            description += ' ';
+            description += readFile(entry.path());
         }
         snapshot[entry.path().lexically_relative(root).string()] = description;
         if (status.type() == fs::file_type::directory) {
