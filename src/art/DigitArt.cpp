@@ -24,14 +24,6 @@ int rollStart(int number) {
     return H + 1 + (number - 1) * ROLL;
 }
 
-// Appended rather than written "dd" + std::to_string(n), which GCC 12 takes for an overlapping copy
-// (-Wrestrict) once inlined.
-std::string numbered(const char* prefix, int number) {
-    std::string label = prefix;
-    label += std::to_string(number);
-    return label;
-}
-
 void drawDrum(Painter& p, const engine::Clip& clip) {
     const double value = DigitArt::valueShownAt(clip.currentFrame());
     p.save();
@@ -86,11 +78,11 @@ engine::Symbol strip() {
 } // namespace
 
 std::string DigitArt::restLabel(int number) {
-    return numbered("dd", number);
+    return SymbolKit::numberedLabel("dd", number);
 }
 
 std::string DigitArt::rollLabel(int number) {
-    return numbered("d", number);
+    return SymbolKit::numberedLabel("d", number);
 }
 
 double DigitArt::valueShownAt(int frame) {

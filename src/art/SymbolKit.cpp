@@ -5,6 +5,7 @@
 #include "engine/Platform.h"
 
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace SymbolKit {
@@ -34,6 +35,14 @@ void stopOn(engine::Symbol& symbol, int frame) {
 
 void restOn(engine::Symbol& symbol, int frame, int restingFrame) {
     appendScript(symbol, frame, [restingFrame](engine::Clip& clip) { clip.gotoAndStop(restingFrame); });
+}
+
+// Appended rather than written stem + std::to_string(number), which GCC 12 takes for an overlapping
+// copy (-Wrestrict) once inlined.
+std::string numberedLabel(const char* stem, int number) {
+    std::string label = stem;
+    label += std::to_string(number);
+    return label;
 }
 
 void stopOnEveryFrame(engine::Symbol& symbol) {

@@ -17,6 +17,8 @@ void stopOn(engine::Symbol& symbol, int frame);
 // An animation that ends on a frame goes to its resting frame there and stops, so a clip at rest
 // always shows its resting label.
 void restOn(engine::Symbol& symbol, int frame, int restingFrame);
+// A label made of a stem and a number: "dd" and 12 make "dd12".
+std::string numberedLabel(const char* stem, int number);
 // Every frame stops: a clip that never plays.
 void stopOnEveryFrame(engine::Symbol& symbol);
 // Adds a step to a frame's script, after whatever the frame already does.

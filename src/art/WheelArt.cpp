@@ -86,7 +86,7 @@ engine::Symbol drum(const std::string& name, int values) {
     bar.totalFrames = rollStart(values) - 1;
     SymbolKit::stopOn(bar, 1);
     for (int value = 0; value < values; ++value) {
-        bar.labels["d" + std::to_string(value)] = rollStart(value);
+        bar.labels[WheelArt::rollLabel(value)] = rollStart(value);
         SymbolKit::stopOn(bar, rollStart(value) + ROLL - 1);
     }
     bar.draw = [values](Painter& p, const engine::Clip& clip) { drawDrum(p, clip, values); };
@@ -102,6 +102,10 @@ engine::Symbol housing(const std::string& name, const std::string& drumSymbol) {
     return wheel;
 }
 } // namespace
+
+std::string WheelArt::rollLabel(int value) {
+    return SymbolKit::numberedLabel("d", value);
+}
 
 double WheelArt::valueShownAt(int frame, int values) {
     if (frame <= 1 || frame >= rollStart(values)) {

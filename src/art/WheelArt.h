@@ -23,4 +23,6 @@ public:
     static double valueShownAt(int frame, int values);
     // What a value reads on a wheel of `values`: "7" on a number wheel, "H" on a letter wheel.
     static std::string faceOf(int value, int values);
+    // The drum's label that rolls it onto a value.
+    static std::string rollLabel(int value);
 };

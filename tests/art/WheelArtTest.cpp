@@ -31,6 +31,7 @@ protected:
 
 TEST_P(WheelArtTest, TheDrumRestsOnZeroAndEachLabelRollsOnToItsValue) {
     const WheelCase& c = GetParam();
+    EXPECT_EQ(WheelArt::rollLabel(7), "d7") << "a drum's labels are named d<n>";
     engine::Clip& wheel = onScreen(c.wheel);
     engine::Clip& drum = drumOf(wheel);
     tick(drum, 3);
@@ -38,7 +39,7 @@ TEST_P(WheelArtTest, TheDrumRestsOnZeroAndEachLabelRollsOnToItsValue) {
     EXPECT_FALSE(drum.isPlaying());
     EXPECT_EQ(WheelArt::valueShownAt(drum.currentFrame(), c.values), 0);
     for (int value = 0; value < c.values; ++value) {
-        const std::string label = "d" + std::to_string(value);
+        const std::string label = WheelArt::rollLabel(value);
         ASSERT_TRUE(drum.frameOf(label)) << label;
         drum.gotoAndPlay(label);
         const double rolling = WheelArt::valueShownAt(drum.currentFrame(), c.values);

@@ -1,5 +1,6 @@
 #include "game/puzzles/WheelControls.h"
 
+#include "art/WheelArt.h"
 #include "engine/Clip.h"
 #include "game/qLOMVIL.h"
 
@@ -26,7 +27,7 @@ void WheelControls::turn(qLOMVIL& c, const char* wheel, std::size_t i,
         succes(c);
     }
     if (engine::Clip* drum = drumOf(c, wheel)) {
-        drum->gotoAndPlay("d" + std::to_string(*wheels[i]));
+        drum->gotoAndPlay(WheelArt::rollLabel(*wheels[i]));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "game/levels/RoomTable.h"
 
 #include "art/LetterArt.h"
+#include "art/WheelArt.h"
 #include "art/rooms/Levels11to15Art.h"
 
 #include <gmock/gmock.h>
@@ -176,7 +177,7 @@ TEST_F(LevelRoom, Level13WheelsTurnOneStepAndWrapAtTen) {
     for (int press = 1; press <= 10; ++press) {
         driver->press(std::string("spel.") + LEVEL13_WHEELS[1]);
         EXPECT_EQ(game().dig2, press % 10);
-        EXPECT_EQ(label(drum), "d" + std::to_string(press % 10));
+        EXPECT_EQ(label(drum), WheelArt::rollLabel(press % 10));
         EXPECT_TRUE(driver->clip(drum)->isPlaying()) << "the drum rolls to its value";
         driver->tick(8);
         EXPECT_FALSE(driver->clip(drum)->isPlaying()) << "and rests on it";
