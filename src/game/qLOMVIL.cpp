@@ -13,6 +13,8 @@
 #include "utils/ShareUtil.h"
 #include "utils/ShippedSettings.h"
 
+#include <algorithm>
+
 int qLOMVIL::winTimes = 0;
 
 qLOMVIL::qLOMVIL(const engine::Symbol& symbol, engine::SymbolLibrary* library) : Root(symbol, library) {
@@ -296,8 +298,15 @@ engine::Clip* qLOMVIL::menuPart(const std::string& name) const {
     return mymenuscherm ? dynamic_cast<engine::Clip*>(mymenuscherm->getChildByName(name)) : nullptr;
 }
 
-engine::Clip* qLOMVIL::spelPart(const std::string& name) const {
-    return spelscherm ? dynamic_cast<engine::Clip*>(spelscherm->getChildByName(name)) : nullptr;
+engine::Clip* qLOMVIL::spelPart(const std::string& path) const {
+    engine::DisplayObject* part = spelscherm.get();
+    for (std::size_t from = 0; part != nullptr && from <= path.size();) {
+        const std::size_t dot = std::min(path.find('.', from), path.size());
+        auto* container = dynamic_cast<engine::Container*>(part);
+        part = container != nullptr ? container->getChildByName(path.substr(from, dot - from)) : nullptr;
+        from = dot + 1;
+    }
+    return dynamic_cast<engine::Clip*>(part);
 }
 
 engine::Clip* qLOMVIL::barPart(const std::string& name) const {

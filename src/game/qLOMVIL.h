@@ -89,7 +89,8 @@ public:
     void onKnopaboutClickEvent();
 
     // What the rooms may do (src/game/levels): reach their parts, drive the letter row, end.
-    engine::Clip* spelPart(const std::string& name) const;
+    // A part of the level screen by its name, or one inside a part by a path of names ("led1.p3").
+    engine::Clip* spelPart(const std::string& path) const;
     engine::Clip* barPart(const std::string& name) const;
     // Plays a part of the level screen from a frame, when the current room carries it.
     void playSpelPart(const char* name, int frame);
