@@ -11,9 +11,11 @@
 #include "art/LetterArt.h"
 #include "art/LevelScreenArt.h"
 #include "art/MenuArt.h"
+#include "art/PendulumArt.h"
 #include "art/PerchBirdArt.h"
 #include "art/PromotionArt.h"
 #include "art/SceneryArt.h"
+#include "art/SegmentDisplayArt.h"
 #include "art/SplashArt.h"
 #include "art/WheelArt.h"
 
@@ -31,6 +33,8 @@ void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     LampArt::define(library);
     LeafArt::define(library);
     PerchBirdArt::define(library);
+    SegmentDisplayArt::define(library);
+    PendulumArt::define(library);
     MenuArt::define(library);
     LevelScreenArt::define(library);
     PromotionArt::define(library);
