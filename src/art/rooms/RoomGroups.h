@@ -8,5 +8,6 @@
     GROUP(Levels02to05)                                                                                      \
     GROUP(Levels06to10)                                                                                      \
     GROUP(Levels11to15)                                                                                      \
+    GROUP(Levels21to25)                                                                                      \
     GROUP(Levels31to35)                                                                                      \
     GROUP(EndScreen)

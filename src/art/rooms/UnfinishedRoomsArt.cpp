@@ -27,25 +27,6 @@ const std::vector<RoomLook>& UnfinishedRoomsArt::rooms() {
          {{"staartmov", 200, 392}}},
         {20, RoomShell{0x5E6A7A, Wall::Bricks, 0x6A5A4A, Floor::Stone},
          [](engine::Painter& p) { Props::calendar(p, 250, 190, "20"); }},
-        {21, RoomShell{0x4A3E5A, Wall::Stripes, 0x5A6A7A, Floor::Checks},
-         [](engine::Painter& p) { Props::clock(p, 250, 190); }},
-        {22,
-         RoomShell{0x6A4E3E, Wall::Dots, 0x8A6A4A, Floor::Boards},
-         [](engine::Painter& p) { Props::calendar(p, 150, 190, "22"); },
-         {},
-         {{"vogelpiktmovie", 330, 426}}},
-        {23, RoomShell{0x3E6A58, Wall::Plain, 0x7A7A6A, Floor::Stone},
-         [](engine::Painter& p) {
-             Props::lamp(p, 80, 300);
-             Props::rug(p, 280, 415);
-         }},
-        {24,
-         RoomShell{0x5A5A6A, Wall::Tiles, 0x6A5A40, Floor::Boards},
-         [](engine::Painter& p) { Props::sign(p, 250, 160, "NEW NEWS"); },
-         {},
-         {{"vogelkijkopmovie", 90, 426}}},
-        {25, RoomShell{0x6E4A5A, Wall::Wainscot, 0x8A7050, Floor::Carpet},
-         [](engine::Painter& p) { Props::sign(p, 250, 170, "1\u00B79\u00B75"); }},
         {26,
          RoomShell{0x405A70, Wall::Stripes, 0x7A6048, Floor::Boards},
          [](engine::Painter& p) {
