@@ -11,6 +11,7 @@
 #include "art/rooms/Level01Art.h"
 #include "art/rooms/Levels02to05Art.h"
 #include "art/rooms/Levels11to15Art.h"
+#include "art/rooms/Levels21to25Art.h"
 #include "art/rooms/Levels31to35Art.h"
 #include "art/rooms/RoomLooks.h"
 #include "engine/SymbolLibrary.h"
@@ -44,20 +45,18 @@ protected:
         EXPECT_NE(key, nullptr) << instance << " on frame " << frame;
         return key != nullptr ? *key : level;
     }
-    // What takes the presses of a control: the control itself, or the first part inside it with a
-    // hit shape (a leaf's "bbutton").
-    static engine::DisplayObject* pressable(engine::DisplayObject& control) {
+    // What takes the presses of a control: the control itself, or the parts inside it with a hit
+    // shape (a leaf's "bbutton", a display's bars).
+    static void pressables(engine::DisplayObject& control, std::vector<engine::DisplayObject*>& found) {
         if (control.stageBounds()) {
-            return &control;
+            found.push_back(&control);
+            return;
         }
         if (auto* container = dynamic_cast<engine::Container*>(&control)) {
             for (const auto& child : container->children()) {
-                if (engine::DisplayObject* inner = pressable(*child)) {
-                    return inner;
-                }
+                pressables(*child, found);
             }
         }
-        return nullptr;
     }
     // The pressable parts of the controls the room's look places, as they stand on its frame.
     std::vector<engine::DisplayObject*> keysOn(int frame) {
@@ -65,11 +64,10 @@ protected:
         std::vector<engine::DisplayObject*> keys;
         if (const RoomLook* look = RoomLooks::find(frame)) {
             for (const RoomLook::Control& control : look->controls) {
-                engine::DisplayObject* key = pressable(keyOn(frame, control.instance));
-                EXPECT_NE(key, nullptr) << control.instance << " in room " << frame << " takes no press";
-                if (key != nullptr) {
-                    keys.push_back(key);
-                }
+                const std::size_t before = keys.size();
+                pressables(keyOn(frame, control.instance), keys);
+                EXPECT_GT(keys.size(), before)
+                    << control.instance << " in room " << frame << " takes no press";
             }
         }
         return keys;
@@ -105,6 +103,9 @@ TEST_F(RoomControlsArtTest, EachRoomHasTheControlsItsPuzzlePressesOnItsFrameOnly
         {12, {Levels11to15Art::LEVEL12_LOCK_KEY}},
         {13, {Levels11to15Art::LEVEL13_WHEELS.begin(), Levels11to15Art::LEVEL13_WHEELS.end()}},
         {14, {Levels11to15Art::LEVEL14_KNOCKER}},
+        {22, {Levels21to25Art::LEVEL22_DISPLAYS.begin(), Levels21to25Art::LEVEL22_DISPLAYS.end()}},
+        {24, {Levels21to25Art::LEVEL24_KEYS.begin(), Levels21to25Art::LEVEL24_KEYS.end()}},
+        {25, {Levels21to25Art::LEVEL25_WHEELS.begin(), Levels21to25Art::LEVEL25_WHEELS.end()}},
         {31, {Levels31to35Art::LEVEL31_KEYS.begin(), Levels31to35Art::LEVEL31_KEYS.end()}},
         {32, {Levels31to35Art::LEVEL32_WHEELS.begin(), Levels31to35Art::LEVEL32_WHEELS.end()}},
         {34,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 namespace {
 bool startsWith(const std::string& text, const std::string& prefix) {
@@ -9,7 +10,7 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 }
 
 bool isPress(const std::string& move) {
-    return !startsWith(move, "tick ") && !startsWith(move, "until ");
+    return !startsWith(move, "tick ") && !startsWith(move, "until ") && !startsWith(move, "move ");
 }
 } // namespace
 
@@ -22,6 +23,11 @@ void EveryRoom::play(const std::string& move) {
             driver->tick();
         }
         ASSERT_TRUE(game().getField(field)) << field << " never came true";
+    } else if (startsWith(move, "move ")) {
+        std::istringstream point(move.substr(5));
+        double x = 0, y = 0;
+        ASSERT_TRUE(point >> x >> y) << move;
+        driver->session().stage().pointerMove(x, y);
     } else {
         ASSERT_TRUE(driver->press("spel." + move)) << move;
     }

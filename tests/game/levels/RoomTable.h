@@ -11,7 +11,8 @@
 // INSTANTIATE_TEST_SUITE_P(Group, EveryRoom, ...).
 //
 // A move is the path of a control under the level screen to press ("knop1", "blad1.bbutton"),
-// "tick N" to let N ticks pass, or "until FIELD" to tick until the controller's field is true.
+// "tick N" to let N ticks pass, "until FIELD" to tick until the controller's field is true, or
+// "move X Y" to move the pointer to a stage point without pressing.
 struct RoomPlay {
     const char* name;
     int level;
