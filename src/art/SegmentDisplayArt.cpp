@@ -73,14 +73,15 @@ engine::Symbol segmentSymbol() {
     return bar;
 }
 
-// The bars across sit one bar's length apart; the upright ones stand beside their ends, each
-// spanning half the height, turned a quarter.
+// The bars across sit one bar's length apart; the upright ones, turned a quarter, stand beside their
+// ends, each spanning half the height; a strip never touches the next.
 engine::Symbol displaySymbol() {
     struct Place {
         double x, y;
         bool upright;
     };
-    constexpr double SIDE = (LENGTH + THICK) / 2, ROW = LENGTH, HALF_ROW = ROW / 2;
+    constexpr double GAP = SegmentDisplayArt::BAR_GAP;
+    constexpr double SIDE = (LENGTH + THICK) / 2 + GAP, HALF_ROW = LENGTH / 2 + GAP, ROW = 2 * HALF_ROW;
     constexpr Place places[] = {{0, -ROW, false}, {-SIDE, -HALF_ROW, true}, {SIDE, -HALF_ROW, true},
                                 {0, 0, false},    {-SIDE, HALF_ROW, true},  {SIDE, HALF_ROW, true},
                                 {0, ROW, false}};

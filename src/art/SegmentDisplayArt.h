@@ -20,9 +20,11 @@ public:
     static constexpr std::array<const char*, 6> DISPLAYS = {"led1", "led2", "led3", "led4", "led5", "led6"};
     static constexpr std::array<const char*, 7> SEGMENTS = {"p1", "p2", "p3", "p4", "p5", "p6", "p7"};
     static constexpr int UNLIT = 1, LIT = 2;
-    static constexpr double BAR_LENGTH = 40, BAR_THICKNESS = 24;
+    // A strip's length and thickness, and the gap between two strips that meet.
+    static constexpr double BAR_LENGTH = 40, BAR_THICKNESS = 24, BAR_GAP = 1;
     // What the bars take presses over, around the display's centre.
-    static constexpr double WIDTH = BAR_LENGTH + 2 * BAR_THICKNESS, HEIGHT = 2 * BAR_LENGTH + BAR_THICKNESS;
+    static constexpr double WIDTH = BAR_LENGTH + 2 * BAR_THICKNESS + 2 * BAR_GAP;
+    static constexpr double HEIGHT = 2 * BAR_LENGTH + BAR_THICKNESS + 4 * BAR_GAP;
 
     static void define(engine::SymbolLibrary& library);
     // The path from the level screen to segment s (1 for p1 .. 7) of display d (1 for led1): "led1.p3".
