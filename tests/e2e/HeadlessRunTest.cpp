@@ -262,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay,
                          ::testing::Values(GroupScript{"levels-2-to-5.txt", 6},
                                            GroupScript{"levels-6-to-10.txt", 11},
                                            GroupScript{"levels-11-to-15.txt", 16},
+                                           GroupScript{"levels-21-to-25.txt", 26},
                                            GroupScript{"levels-31-to-35.txt", 36}),
                          [](const auto& info) {
                              std::string name = info.param.file;
