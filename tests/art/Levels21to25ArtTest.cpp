@@ -18,51 +18,49 @@ class Levels21to25ArtTest : public ArtFixture {
 protected:
     engine::Clip& level = onScreen("spel");
 
-    engine::Clip& part(int frame, const std::string& path) {
+    engine::Clip& part(int frame, const std::string& instance) {
         level.gotoAndStop(frame);
-        engine::DisplayObject* found = &level;
-        std::size_t from = 0;
-        for (std::size_t dot = 0; dot != std::string::npos; from = dot + 1) {
-            dot = path.find('.', from);
-            auto* container = dynamic_cast<engine::Container*>(found);
-            found = container != nullptr ? container->getChildByName(path.substr(from, dot - from)) : nullptr;
-            if (found == nullptr) {
-                break;
-            }
-        }
-        auto* clip = dynamic_cast<engine::Clip*>(found);
-        EXPECT_NE(clip, nullptr) << path << " in room " << frame;
+        auto* clip = dynamic_cast<engine::Clip*>(level.getChildByName(instance));
+        EXPECT_NE(clip, nullptr) << instance << " in room " << frame;
         return clip != nullptr ? *clip : level;
     }
-    engine::Rect bounds(int frame, const std::string& path) { return *part(frame, path).stageBounds(); }
+    engine::Rect bounds(int frame, const std::string& instance) {
+        return *part(frame, instance).stageBounds();
+    }
+    // Bar s (1 for p1) of display d (1 for led1) in room 22.
+    engine::Rect barBounds(std::size_t d, std::size_t s) {
+        engine::DisplayObject* bar =
+            part(22, LEVEL22_DISPLAYS.at(d - 1)).getChildByName(SegmentDisplayArt::SEGMENTS.at(s - 1));
+        EXPECT_NE(bar, nullptr) << "bar " << s << " of display " << d;
+        return bar != nullptr ? *bar->stageBounds() : engine::Rect{};
+    }
 };
 
 // A fingertip's worth: every bar, key and wheel of these rooms takes presses over 40 x 40 or more.
 TEST_F(Levels21to25ArtTest, EveryControlIsAtLeastAFingertipWide) {
-    std::vector<std::pair<int, std::string>> controls;
+    std::vector<std::pair<std::string, engine::Rect>> controls;
     for (std::size_t display = 1; display <= LEVEL22_DISPLAYS.size(); ++display) {
         for (std::size_t segment = 1; segment <= SegmentDisplayArt::SEGMENTS.size(); ++segment) {
-            controls.emplace_back(22, SegmentDisplayArt::segmentPath(display, segment));
+            controls.emplace_back(SegmentDisplayArt::segmentPath(display, segment),
+                                  barBounds(display, segment));
         }
     }
     for (const char* key : LEVEL24_KEYS) {
-        controls.emplace_back(24, key);
+        controls.emplace_back(key, bounds(24, key));
     }
     for (const char* wheel : LEVEL25_WHEELS) {
-        controls.emplace_back(25, wheel);
+        controls.emplace_back(wheel, bounds(25, wheel));
     }
-    for (const auto& [room, path] : controls) {
-        const engine::Rect area = bounds(room, path);
-        EXPECT_GE(area.w, 40) << path << " in room " << room;
-        EXPECT_GE(area.h, 40) << path << " in room " << room;
+    for (const auto& [control, area] : controls) {
+        EXPECT_GE(area.w, 40) << control;
+        EXPECT_GE(area.h, 40) << control;
     }
 }
 
 TEST_F(Levels21to25ArtTest, RoomTwentyTwoHasTwoDisplaysSideBySide) {
     EXPECT_EQ(part(22, LEVEL22_DISPLAYS[0]).symbolName(), SegmentDisplayArt::DISPLAY);
     EXPECT_EQ(part(22, LEVEL22_DISPLAYS[1]).symbolName(), SegmentDisplayArt::DISPLAY);
-    EXPECT_LT(bounds(22, SegmentDisplayArt::segmentPath(1, 3)).x,
-              bounds(22, SegmentDisplayArt::segmentPath(2, 2)).x);
+    EXPECT_LT(barBounds(1, 3).x, barBounds(2, 2).x) << "the first display stands left of the second";
 }
 
 // n, w, e, s: north up, west left, east right, south down, each key lettered with its point.
