@@ -12,8 +12,9 @@ namespace {
 using namespace Levels21to25Art;
 constexpr const auto& LETTERS = qLOMVIL::LETTERS;
 
-const char* segment(std::size_t display, std::size_t segment) {
-    return SegmentDisplayArt::segmentPath(display, segment);
+// Room 22's bars by display and bar number, both from 1.
+const char* segment(std::size_t display, std::size_t bar) {
+    return SegmentDisplayArt::segmentPath(display, bar);
 }
 
 // Level 21: sixty wide swings of the pointer, a letter for every ten.

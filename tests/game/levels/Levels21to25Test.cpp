@@ -4,8 +4,6 @@
 #include "art/rooms/Levels21to25Art.h"
 #include "game/puzzles/PointerSwings.h"
 
-#include <gmock/gmock.h>
-
 #include <cmath>
 #include <string>
 #include <vector>
@@ -41,7 +39,7 @@ std::vector<std::string> segments(std::initializer_list<int> codes) {
     return paths;
 }
 
-std::vector<std::string> then(std::vector<std::string> first, const std::vector<std::string>& second) {
+std::vector<std::string> followedBy(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
@@ -125,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"TwoTwo", 22, TWO_TWO, true, "111111"},
         PlayCase{"AnySegmentLast", 22, segments({27, 25, 24, 23, 21, 17, 15, 14, 13, 11}), true, "111111"},
         PlayCase{"AllFourteenLitIsNoTwo", 22, ALL_FOURTEEN, false, "000000"},
-        PlayCase{"AllLitThenTheExtrasPutOut", 22, then(ALL_FOURTEEN, segments({12, 16, 22, 26})), true,
+        PlayCase{"AllLitThenTheExtrasPutOut", 22, followedBy(ALL_FOURTEEN, segments({12, 16, 22, 26})), true,
                  "111111"},
         PlayCase{"OneTwoIsNotEnough", 22, segments({11, 13, 14, 15, 17}), false, "000000"},
         PlayCase{"TwoThreeIsNot", 22, segments({11, 13, 14, 15, 17, 21, 23, 24, 26, 27}), false, "000000"},
