@@ -1,0 +1,29 @@
+#include "platform/web/PageProbe.h"
+
+#include "engine/Clip.h"
+#include "game/qLOMVIL.h"
+#include "platform/common/InstancePath.h"
+
+namespace platform {
+
+nlohmann::json PageProbe::frame(qLOMVIL& controller, const std::string& path) {
+    const auto* clip = dynamic_cast<const engine::Clip*>(InstancePath::lookUp(controller, path));
+    if (clip == nullptr) {
+        return nullptr;
+    }
+    const auto label = clip->currentLabel();
+    const auto box = clip->stageBounds();
+    const nlohmann::json bounds =
+        box ? nlohmann::json{{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}} : nlohmann::json();
+    return {{"frame", clip->currentFrame()},
+            {"label", label ? nlohmann::json(*label) : nlohmann::json()},
+            {"playing", clip->isPlaying()},
+            {"visible", clip->isShown()},
+            {"bounds", bounds}};
+}
+
+nlohmann::json PageProbe::field(const qLOMVIL& controller, const std::string& name) {
+    return controller.field(name).value_or(nullptr);
+}
+
+} // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/web/WebSystemServices.h"
+
+#include "engine/DebugOutput.h"
+#include "platform/web/UrlPolicy.h"
+
+#include <emscripten.h>
+#include <nlohmann/json.hpp>
+
+// clang-format off
+EM_JS(void, page_open_url, (const char* url), { TessamorPage.openUrl(UTF8ToString(url)); });
+EM_JS(void, page_keep_awake, (int keepAwake), { TessamorPage.setKeepAwake(keepAwake !== 0); });
+EM_JS(void, page_show_ended, (), { TessamorPage.showEnded(); });
+EM_JS(void, page_show_alert, (int id, const char* title, const char* message, const char* buttons), {
+    TessamorPage.showAlert(id, UTF8ToString(title), UTF8ToString(message), JSON.parse(UTF8ToString(buttons)));
+});
+// clang-format on
+
+namespace platform {
+
+void WebSystemServices::openUrl(const std::string& url, const std::string&) {
+    if (!UrlPolicy::mayOpen(url)) {
+        engine::DebugOutput::write("Error Log:\tnot opened: " + url + " is not a web, mail or store link ");
+        return;
+    }
+    engine::DebugOutput::write("open url: " + url);
+    page_open_url(url.c_str());
+}
+
+void WebSystemServices::setKeepAwake(bool keepAwake) {
+    page_keep_awake(keepAwake ? 1 : 0);
+}
+
+void WebSystemServices::exit() {
+    if (!exitRequested_) {
+        exitRequested_ = true;
+        page_show_ended();
+    }
+}
+
+// Without buttons the dialog still offers one, "OK", so it can be closed.
+void WebSystemServices::showAlert(const std::string& title, const std::string& message,
+                                  const std::vector<std::string>& buttons, DialogAnswer answer) {
+    std::vector<std::string> offered = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
+    alerts_.push_back(OpenAlert{++alertsShown_, title, message, std::move(offered), std::move(answer)});
+    if (alerts_.size() == 1) {
+        showFront();
+    }
+}
+
+void WebSystemServices::answer(int id, int button) {
+    if (alerts_.empty() || alerts_.front().id != id || button < 0 ||
+        button >= static_cast<int>(alerts_.front().buttons.size())) {
+        return;
+    }
+    DialogAnswer answer = std::move(alerts_.front().answer);
+    alerts_.pop_front();
+    if (!alerts_.empty()) {
+        showFront();
+    }
+    if (answer) {
+        queue_.post([answer = std::move(answer), button] { answer(button); });
+    }
+}
+
+void WebSystemServices::showFront() const {
+    const OpenAlert& front = alerts_.front();
+    const std::string buttons =
+        nlohmann::json(front.buttons).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    page_show_alert(front.id, front.title.c_str(), front.message.c_str(), buttons.c_str());
+}
+
+} // namespace platform

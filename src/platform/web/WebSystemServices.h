@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/MainQueue.h"
+#include "engine/SystemServices.h"
+
+#include <deque>
+
+namespace platform {
+
+// The browser around the game: links open in a new tab, keep-awake asks for the screen wake lock, an
+// exit shows the page's "closed" notice, and alerts show as the page's own dialog above the game, one
+// at a time in the order they were asked for. The answer is posted to the main queue.
+class WebSystemServices : public engine::SystemServices {
+public:
+    explicit WebSystemServices(engine::MainQueue& queue) : queue_(queue) {}
+
+    void openUrl(const std::string& url, const std::string& window) override;
+    void setKeepAwake(bool keepAwake) override;
+    void exit() override;
+    void showAlert(const std::string& title, const std::string& message,
+                   const std::vector<std::string>& buttons, DialogAnswer answer) override;
+    bool alertSupported() const override { return true; }
+
+    bool exitRequested() const { return exitRequested_; }
+    bool alertOpen() const { return !alerts_.empty(); }
+    // The page's dialog number id was closed with button; an answer for a dialog that is not the one
+    // shown, or a button it does not have, is ignored.
+    void answer(int id, int button);
+
+private:
+    struct OpenAlert {
+        int id;
+        std::string title;
+        std::string message;
+        std::vector<std::string> buttons;
+        DialogAnswer answer;
+    };
+
+    void showFront() const;
+
+    engine::MainQueue& queue_;
+    std::deque<OpenAlert> alerts_;
+    int alertsShown_ = 0;
+    bool exitRequested_ = false;
+};
+
+} // namespace platform
