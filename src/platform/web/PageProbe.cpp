@@ -19,6 +19,7 @@ nlohmann::json PageProbe::frame(qLOMVIL& controller, const std::string& path) {
             {"label", label ? nlohmann::json(*label) : nlohmann::json()},
             {"playing", clip->isPlaying()},
             {"visible", clip->isShown()},
+            {"armed", clip->useHandCursor && clip->hasAnyListener()},
             {"bounds", bounds}};
 }
 

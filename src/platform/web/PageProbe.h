@@ -12,8 +12,9 @@ namespace platform {
 // It only reads.
 class PageProbe {
 public:
-    // {"frame":N,"label":L,"playing":B,"visible":B,"bounds":{"x":..,"y":..,"w":..,"h":..}} with the
-    // bounds in stage units (null without a hit shape), or null when the path names no clip.
+    // {"frame":N,"label":L,"playing":B,"visible":B,"armed":B,"bounds":{"x":..,"y":..,"w":..,"h":..}}
+    // with the bounds in stage units (null without a hit shape), or null when the path names no clip.
+    // Armed: it takes the player's press (the hand cursor is on and a listener is attached).
     static nlohmann::json frame(qLOMVIL& controller, const std::string& path);
     // The field's value, or null for an unknown name.
     static nlohmann::json field(const qLOMVIL& controller, const std::string& name);

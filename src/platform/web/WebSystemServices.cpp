@@ -37,36 +37,23 @@ void WebSystemServices::exit() {
     }
 }
 
-// Without buttons the dialog still offers one, "OK", so it can be closed.
 void WebSystemServices::showAlert(const std::string& title, const std::string& message,
                                   const std::vector<std::string>& buttons, DialogAnswer answer) {
-    std::vector<std::string> offered = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
-    alerts_.push_back(OpenAlert{++alertsShown_, title, message, std::move(offered), std::move(answer)});
-    if (alerts_.size() == 1) {
-        showFront();
+    if (const auto shown = alerts_.push(title, message, buttons, std::move(answer))) {
+        show(*shown);
     }
 }
 
 void WebSystemServices::answer(int id, int button) {
-    if (alerts_.empty() || alerts_.front().id != id || button < 0 ||
-        button >= static_cast<int>(alerts_.front().buttons.size())) {
-        return;
-    }
-    DialogAnswer answer = std::move(alerts_.front().answer);
-    alerts_.pop_front();
-    if (!alerts_.empty()) {
-        showFront();
-    }
-    if (answer) {
-        queue_.post([answer = std::move(answer), button] { answer(button); });
+    if (const auto next = alerts_.answer(id, button)) {
+        show(*next);
     }
 }
 
-void WebSystemServices::showFront() const {
-    const OpenAlert& front = alerts_.front();
+void WebSystemServices::show(const AlertQueue::Alert& alert) {
     const std::string buttons =
-        nlohmann::json(front.buttons).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    page_show_alert(front.id, front.title.c_str(), front.message.c_str(), buttons.c_str());
+        nlohmann::json(alert.buttons).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    page_show_alert(alert.id, alert.title.c_str(), alert.message.c_str(), buttons.c_str());
 }
 
 } // namespace platform

@@ -2,8 +2,7 @@
 
 #include "engine/MainQueue.h"
 #include "engine/SystemServices.h"
-
-#include <deque>
+#include "platform/web/AlertQueue.h"
 
 namespace platform {
 
@@ -12,7 +11,7 @@ namespace platform {
 // at a time in the order they were asked for. The answer is posted to the main queue.
 class WebSystemServices : public engine::SystemServices {
 public:
-    explicit WebSystemServices(engine::MainQueue& queue) : queue_(queue) {}
+    explicit WebSystemServices(engine::MainQueue& queue) : alerts_(queue) {}
 
     void openUrl(const std::string& url, const std::string& window) override;
     void setKeepAwake(bool keepAwake) override;
@@ -22,25 +21,14 @@ public:
     bool alertSupported() const override { return true; }
 
     bool exitRequested() const { return exitRequested_; }
-    bool alertOpen() const { return !alerts_.empty(); }
-    // The page's dialog number id was closed with button; an answer for a dialog that is not the one
-    // shown, or a button it does not have, is ignored.
+    bool alertOpen() const { return alerts_.open(); }
+    // The page's dialog number id was closed with button.
     void answer(int id, int button);
 
 private:
-    struct OpenAlert {
-        int id;
-        std::string title;
-        std::string message;
-        std::vector<std::string> buttons;
-        DialogAnswer answer;
-    };
+    static void show(const AlertQueue::Alert& alert);
 
-    void showFront() const;
-
-    engine::MainQueue& queue_;
-    std::deque<OpenAlert> alerts_;
-    int alertsShown_ = 0;
+    AlertQueue alerts_;
     bool exitRequested_ = false;
 };
 

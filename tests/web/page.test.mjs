@@ -1,0 +1,264 @@
+// The web page end to end, in Debian's headless Chromium: a phone player's touches, the saves in
+// localStorage, the fit to the window, the device facts, and the browser's faults.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+
+import { STATE_MENU, field, load, openBrowser, playLevelOne, tap, waitForField, waitUntilShown } from './browser.mjs';
+import { servePage } from './pageServer.mjs';
+
+const PAGE_DIR = process.env.TESSAMOR_WEB_DIR ||
+  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+const SHOTS = path.join(PAGE_DIR, 'screenshots');
+
+const MANIFEST = '{"interstitial_frequency": 3}';
+const DESKTOP_MANIFEST = '/cfg/android/config/com.tessamor.escape.manifest.json';
+const LARGE_MANIFEST = '/large/android/config/com.tessamor.escape.manifest.json';
+const MAX_BODY_BYTES = 4 * 1024 * 1024;
+
+let server;
+
+before(async () => {
+  fs.mkdirSync(SHOTS, { recursive: true });
+  server = await servePage(PAGE_DIR, {
+    [DESKTOP_MANIFEST]: MANIFEST,
+    '/cfg/ios/config/1000000001.manifest.json': MANIFEST,
+    '/cfg/android/config/com.tessamor.escape_china.manifest.json': MANIFEST,
+    [LARGE_MANIFEST]: `{"pad":"${'x'.repeat(MAX_BODY_BYTES)}"}`,
+  });
+});
+
+after(async () => {
+  await server.close();
+});
+
+function address(query = {}) {
+  const options = new URLSearchParams({ 'manifest-url': `${server.origin}/cfg/`, ...query });
+  return `${server.origin}/index.html?${options}`;
+}
+
+function stored(page, name) {
+  return page.evaluate((key) => window.localStorage.getItem(key), `tessamor/${name}`);
+}
+
+function kibibytes(bytes) {
+  return `${Math.round(bytes / 1024)} KiB`;
+}
+
+function pageSize() {
+  const size = (name) => fs.statSync(path.join(PAGE_DIR, name)).size;
+  const sounds = fs.readdirSync(path.join(PAGE_DIR, 'sounds')).filter((name) => name.endsWith('.wav'));
+  const soundBytes = sounds.reduce((sum, name) => sum + size(path.join('sounds', name)), 0);
+  return `wasm ${kibibytes(size('index.wasm'))}, js ${kibibytes(size('index.js'))}, ` +
+    `html ${kibibytes(size('index.html'))}, sounds ${kibibytes(soundBytes)} in ${sounds.length} files`;
+}
+
+async function withBrowser(options, play) {
+  const browser = await openBrowser(options);
+  try {
+    await play(browser);
+    assert.deepEqual(browser.errors, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+test('a player taps through level 1 to level 2, and after a reload Continue is at level 2', async (t) => {
+  await withBrowser({}, async ({ page, requests }) => {
+    const firstFrameMs = await load(page, address());
+    t.diagnostic(`first frame after ${firstFrameMs} ms; page: ${pageSize()}`);
+    await waitForField(page, 'gameState', STATE_MENU, 20000);
+    await page.screenshot({ path: path.join(SHOTS, 'menu-600x480.png') });
+    assert.equal((await page.evaluate(() => window.tessamor.audio())).state, 'locked');
+
+    await playLevelOne(page);
+    await page.screenshot({ path: path.join(SHOTS, 'level2-600x480.png') });
+    const sound = await page.evaluate(() => window.tessamor.audio());
+    assert.equal(sound.state, 'running');
+    assert.ok(sound.started > 0, 'a sound started after the first tap');
+    assert.deepEqual(JSON.parse(await stored(page, 'escapeshared_rw_so')), { savedlevel: 2 });
+    assert.ok(server.requests.includes(DESKTOP_MANIFEST));
+    assert.equal(JSON.parse(await stored(page, 'tessamor_nlp_so')).game_ad_manifest, MANIFEST);
+
+    await page.reload();
+    await page.waitForFunction(() => window.tessamor && window.tessamor.firstFrameMs !== null);
+    await waitForField(page, 'gameState', STATE_MENU, 20000);
+    await waitUntilShown(page, 'menu.continuebutton');
+    assert.equal((await page.evaluate(() => window.tessamor.frame('menu.digitlevel.digitbar'))).label, 'dd2');
+    await page.screenshot({ path: path.join(SHOTS, 'continue-600x480.png') });
+    await tap(page, 'menu.continuebutton');
+    await page.waitForFunction(() => window.tessamor.field('gameState') === 130, null, { polling: 50 });
+    assert.equal(await field(page, 'lvl'), 2);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(server.origin)), []);
+  });
+});
+
+async function canvasSize(page) {
+  return page.evaluate(() => [document.getElementById('stage').width, document.getElementById('stage').height]);
+}
+
+async function turnNoticeShown(page) {
+  return page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+}
+
+test('the page fits the window exactly at its real pixels and re-fits at once when resized or rotated', async () => {
+  await withBrowser({ deviceScaleFactor: 2 }, async ({ page }) => {
+    await load(page, address());
+    await waitForField(page, 'gameState', STATE_MENU, 20000);
+    assert.deepEqual(await canvasSize(page), [1200, 960]);
+    assert.equal(await turnNoticeShown(page), false);
+
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => document.getElementById('stage').width === 1688, null, { polling: 50 });
+    assert.deepEqual(await canvasSize(page), [1688, 780]);
+    assert.equal(await turnNoticeShown(page), false);
+    await page.waitForTimeout(200);
+    await page.screenshot({ path: path.join(SHOTS, 'menu-844x390.png') });
+
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction(() => document.getElementById('stage').width === 780, null, { polling: 50 });
+    assert.equal(await turnNoticeShown(page), true);
+    await page.screenshot({ path: path.join(SHOTS, 'portrait-390x844.png') });
+
+    // Back in landscape the taps land where the stretched stage shows its instances.
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => document.getElementById('stage').width === 1688, null, { polling: 50 });
+    assert.equal(await turnNoticeShown(page), false);
+    await tap(page, 'menu.playbutton');
+    await waitForField(page, 'gameState', 130);
+    await waitUntilShown(page, 'spel.knop1');
+    await page.waitForTimeout(200);
+    await page.screenshot({ path: path.join(SHOTS, 'level1-844x390.png') });
+  });
+});
+
+// Each fault is made in the page before the game's own scripts run.
+const STORAGE_FAULTS = [
+  {
+    name: 'garbage in localStorage is set aside and the game starts fresh',
+    before: () => {
+      if (!window.sessionStorage.getItem('seeded')) {
+        window.sessionStorage.setItem('seeded', '1');
+        window.localStorage.setItem('tessamor/escapeshared_rw_so', '{"savedlevel":');
+        window.localStorage.setItem('tessamor/tessamor_nlp_so', '[1, 2, 3]');
+      }
+    },
+    said: 'local store \'escapeshared_rw_so\': tessamor/escapeshared_rw_so is not a JSON object; starting empty, ' +
+      'the old text is kept as tessamor/escapeshared_rw_so.broken-1',
+    check: async (page) => {
+      assert.equal(await stored(page, 'escapeshared_rw_so.broken-1'), '{"savedlevel":');
+      assert.equal(await stored(page, 'tessamor_nlp_so.broken-1'), '[1, 2, 3]');
+      assert.deepEqual(JSON.parse(await stored(page, 'escapeshared_rw_so')), { savedlevel: 2 });
+    },
+  },
+  {
+    name: 'a full localStorage fails the saves, said in the log, and play goes on',
+    before: () => {
+      Storage.prototype.setItem = function () {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    },
+    said: 'local store \'escapeshared_rw_so\': cannot save: QuotaExceededError: The quota has been exceeded.',
+    check: async (page) => {
+      assert.equal(await stored(page, 'escapeshared_rw_so'), null);
+    },
+  },
+  {
+    name: 'a disabled localStorage (private browsing) saves nothing, said once, and play goes on',
+    before: () => {
+      Object.defineProperty(window, 'localStorage', {
+        get() {
+          throw new DOMException('Access is denied for this document.', 'SecurityError');
+        },
+      });
+    },
+    said: 'local stores: the browser\'s storage cannot be used (SecurityError: Access is denied for this document.); ' +
+      'the game plays on, and nothing is saved',
+    check: async () => {},
+  },
+];
+
+for (const fault of STORAGE_FAULTS) {
+  test(fault.name, async () => {
+    await withBrowser({ before: fault.before }, async ({ page, said, lines }) => {
+      await load(page, address());
+      await playLevelOne(page);
+      assert.ok(said(fault.said), `the log says: ${fault.said}\n${lines.join('\n')}`);
+      await fault.check(page);
+    });
+  });
+}
+
+const AUDIO_FAULTS = [
+  {
+    name: 'without WebAudio the game plays silently',
+    before: () => {
+      delete window.AudioContext;
+      delete window.webkitAudioContext;
+    },
+    said: 'no sound: this browser has no WebAudio; the game plays silently',
+  },
+  {
+    name: 'when the browser refuses to start WebAudio the game plays silently',
+    before: () => {
+      window.AudioContext = function () {
+        throw new DOMException('The audio device is unavailable.', 'NotAllowedError');
+      };
+    },
+    said: 'no sound: the browser refused to start WebAudio (NotAllowedError: The audio device is unavailable.)',
+  },
+];
+
+for (const fault of AUDIO_FAULTS) {
+  test(fault.name, async () => {
+    await withBrowser({ before: fault.before }, async ({ page, said, lines }) => {
+      await load(page, address());
+      await playLevelOne(page);
+      assert.equal((await page.evaluate(() => window.tessamor.audio())).state, 'silent');
+      assert.ok(said(fault.said), `the log says: ${fault.said}\n${lines.join('\n')}`);
+    });
+  });
+}
+
+// The device is the plain desktop one unless the address asks for another; the language is the
+// browser's. Both show in the manifest the game asks the server for.
+const DEVICES = [
+  { name: 'the desktop device by default', query: {}, locale: 'en-US', asks: DESKTOP_MANIFEST },
+  { name: 'an iPhone from ?device=iphone', query: { device: 'iphone' }, locale: 'en-US',
+    asks: '/cfg/ios/config/1000000001.manifest.json' },
+  { name: 'Chinese from the browser', query: {}, locale: 'zh-CN',
+    asks: '/cfg/android/config/com.tessamor.escape_china.manifest.json' },
+  { name: 'the desktop for an unknown device', query: { device: 'toaster' }, locale: 'en-US', asks: DESKTOP_MANIFEST,
+    said: 'page: unknown device toaster; playing as the desktop' },
+  { name: 'an I/O error for a manifest over the cap', query: { 'manifest-url': 'LARGE' }, locale: 'en-US',
+    asks: LARGE_MANIFEST, said: `body larger than ${MAX_BODY_BYTES} bytes` },
+];
+
+test('the device facts come from the address and the browser, and downloads go through emscripten_fetch', async (t) => {
+  for (const device of DEVICES) {
+    await t.test(device.name, async () => {
+      const query = { ...device.query };
+      if (query['manifest-url'] === 'LARGE') {
+        query['manifest-url'] = `${server.origin}/large/`;
+      }
+      await withBrowser({ locale: device.locale }, async ({ page, said, lines }) => {
+        const asked = server.requests.length;
+        await load(page, address(query));
+        await page.waitForFunction(() => window.tessamor.field('gameState') !== null);
+        const waitFor = async (check) => {
+          for (let tries = 0; tries < 100 && !check(); ++tries) {
+            await page.waitForTimeout(50);
+          }
+        };
+        await waitFor(() => server.requests.slice(asked).includes(device.asks));
+        assert.ok(server.requests.slice(asked).includes(device.asks), `asked for ${device.asks}`);
+        if (device.said) {
+          await waitFor(() => said(device.said));
+          assert.ok(said(device.said), `the log says: ${device.said}\n${lines.join('\n')}`);
+        }
+      });
+    });
+  }
+});
