@@ -95,6 +95,34 @@ test('a player taps through level 1 to level 2, and after a reload Continue is a
   });
 });
 
+// No manifest on the server, so the built-in one asks for an interstitial at every level change: on
+// the desktop device no network qualifies, on an Android one the stand-in card shows as level 2 comes.
+const ADVERT_DEVICES = [
+  { device: 'desktop', card: null },
+  { device: 'android', card: 'com.rw.ane.ad.admob' },
+];
+
+test('the stand-in adverts show over the game only for a phone device, and a tap closes the card', async (t) => {
+  for (const { device, card } of ADVERT_DEVICES) {
+    await t.test(device, async () => {
+      await withBrowser({}, async ({ page }) => {
+        await load(page, address({ device, 'manifest-url': `${server.origin}/none/` }));
+        await playLevelOne(page);
+        await page.waitForTimeout(1000);
+        const advert = await page.evaluate(() => window.tessamor.advert());
+        assert.equal(advert && advert.network, card);
+        if (!advert) {
+          return;
+        }
+        await page.screenshot({ path: path.join(SHOTS, 'advert-600x480.png') });
+        await page.touchscreen.tap(advert.close.x + advert.close.w / 2, advert.close.y + advert.close.h / 2);
+        await page.waitForFunction(() => window.tessamor.advert() === null, null, { polling: 50 });
+        assert.equal(await field(page, 'lvl'), 2);
+      });
+    });
+  }
+});
+
 async function canvasSize(page) {
   return page.evaluate(() => [document.getElementById('stage').width, document.getElementById('stage').height]);
 }

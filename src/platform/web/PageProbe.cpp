@@ -3,8 +3,15 @@
 #include "engine/Clip.h"
 #include "game/qLOMVIL.h"
 #include "platform/common/InstancePath.h"
+#include "platform/sim/SimAdScreen.h"
 
 namespace platform {
+
+namespace {
+nlohmann::json boundsOf(const engine::Rect& box) {
+    return {{"x", box.x}, {"y", box.y}, {"w", box.w}, {"h", box.h}};
+}
+} // namespace
 
 nlohmann::json PageProbe::frame(qLOMVIL& controller, const std::string& path) {
     const auto* clip = dynamic_cast<const engine::Clip*>(InstancePath::lookUp(controller, path));
@@ -13,8 +20,7 @@ nlohmann::json PageProbe::frame(qLOMVIL& controller, const std::string& path) {
     }
     const auto label = clip->currentLabel();
     const auto box = clip->stageBounds();
-    const nlohmann::json bounds =
-        box ? nlohmann::json{{"x", box->x}, {"y", box->y}, {"w", box->w}, {"h", box->h}} : nlohmann::json();
+    const nlohmann::json bounds = box ? boundsOf(*box) : nlohmann::json();
     return {{"frame", clip->currentFrame()},
             {"label", label ? nlohmann::json(*label) : nlohmann::json()},
             {"playing", clip->isPlaying()},
@@ -25,6 +31,14 @@ nlohmann::json PageProbe::frame(qLOMVIL& controller, const std::string& path) {
 
 nlohmann::json PageProbe::field(const qLOMVIL& controller, const std::string& name) {
     return controller.field(name).value_or(nullptr);
+}
+
+nlohmann::json PageProbe::adverts(const SimAdScreen& ads) {
+    const auto network = ads.cardNetwork();
+    if (!network) {
+        return {{"card", nullptr}};
+    }
+    return {{"card", *network}, {"close", boundsOf(ads.closeButton())}};
 }
 
 } // namespace platform

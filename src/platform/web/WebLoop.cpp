@@ -59,23 +59,36 @@ void WebLoop::pointer(Pointer kind, double x, double y) {
         return;
     }
     advanceClock();
+    pointerAt(kind, {x * engine::Stage::WIDTH, y * engine::Stage::HEIGHT});
+    updateCursor();
+}
+
+void WebLoop::pointerAt(Pointer kind, engine::Point point) {
     engine::Stage& stage = parts_.session.stage();
-    const double px = x * engine::Stage::WIDTH, py = y * engine::Stage::HEIGHT;
+    SimAdScreen& ads = parts_.ads;
     switch (kind) {
     case Pointer::Move:
-        stage.pointerMove(px, py);
+        pointer_ = point;
+        if (!ads.cardShown()) {
+            stage.pointerMove(point.x, point.y);
+        }
         break;
     case Pointer::Down:
-        stage.pointerDown(px, py);
+        pointer_ = point;
+        if (!ads.pointerDown(point)) {
+            stage.pointerDown(point.x, point.y);
+        }
         break;
     case Pointer::Up:
-        stage.pointerUp(px, py);
+        pointer_ = point;
+        if (!ads.pointerUp(point)) {
+            stage.pointerUp(point.x, point.y);
+        }
         break;
     case Pointer::Leave:
         stage.pointerLeave();
         break;
     }
-    updateCursor();
 }
 
 // An open alert is modal: keys reach neither it nor the game.
@@ -102,18 +115,20 @@ void WebLoop::visibility(bool visible) {
 }
 
 void WebLoop::updateCursor() {
-    const bool hand = parts_.session.stage().wantsHandCursor();
+    const bool hand = parts_.ads.cardShown() ? parts_.ads.wantsHandCursor(pointer_)
+                                             : parts_.session.stage().wantsHandCursor();
     if (handShown_ != hand) {
         handShown_ = hand;
         page_set_cursor(hand ? 1 : 0);
     }
 }
 
-// Draws only where the picture changed; a resized canvas is drawn whole.
+// Draws only where the picture changed; a resized canvas, or a change of the adverts, is drawn whole.
 void WebLoop::drawIfChanged() {
     const std::vector<engine::Rect> areas = damage_.update(parts_.session.stage());
-    const auto draw = [this](engine::Painter& painter) { parts_.session.stage().render(painter); };
-    if (redraw_) {
+    const std::size_t ads = parts_.ads.state();
+    const auto draw = [this](engine::Painter& painter) { drawFrame(painter); };
+    if (redraw_ || shownAds_ != ads) {
         canvas_.paint(draw);
     } else if (!areas.empty()) {
         canvas_.paint(draw, areas);
@@ -121,10 +136,18 @@ void WebLoop::drawIfChanged() {
         return;
     }
     redraw_ = false;
+    shownAds_ = ads;
     if (!firstShown_) {
         firstShown_ = true;
         page_first_frame();
     }
+}
+
+void WebLoop::drawFrame(engine::Painter& painter) {
+    painter.save();
+    parts_.session.stage().render(painter);
+    painter.restore();
+    parts_.ads.draw(painter);
 }
 
 } // namespace platform

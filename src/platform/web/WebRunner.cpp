@@ -16,6 +16,7 @@ EM_JS(int, page_screen_width, (), { return Math.round(screen.width * (window.dev
 EM_JS(int, page_screen_height, (), { return Math.round(screen.height * (window.devicePixelRatio || 1)); });
 EM_JS(void, page_started, (), { TessamorPage.started(); });
 EM_JS(void, page_failed, (const char* text), { TessamorPage.failed(UTF8ToString(text)); });
+EM_JS(void, page_trace, (const char* line), { console.debug(UTF8ToString(line)); });
 // clang-format on
 
 namespace platform {
@@ -59,6 +60,8 @@ engine::DeviceFacts deviceFor(const PageOptions& options) {
 } // namespace
 
 std::unique_ptr<WebRunner> WebRunner::start() {
+    // Errors go to the console as warnings (emscripten's standard error); traces at its verbose level.
+    engine::DebugOutput::redirectTraces([](const std::string& line) { page_trace(line.c_str()); });
     const PageOptions options = pageOptions();
     RunOptions run;
     run.settings = SETTINGS_FILE;
@@ -78,10 +81,11 @@ std::unique_ptr<WebRunner> WebRunner::start() {
 }
 
 WebRunner::WebRunner(engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed)
-    : system_(scheduler_.queue()), extensions_(activity_, scheduler_.queue()), http_(scheduler_.queue()),
-      session_(scheduler_, std::make_unique<StorageStoreBackend>(storage_),
-               {sound_, http_, extensions_, system_, activity_}, std::move(device), std::move(settings),
-               seed),
-      loop_({session_, system_}) {}
+    : system_(scheduler_.queue()),
+      extensions_(activity_, scheduler_, SimAdNetwork::Settings::from(settings, device, seed)),
+      http_(scheduler_.queue()), session_(scheduler_, std::make_unique<StorageStoreBackend>(storage_),
+                                          {sound_, http_, extensions_, system_, activity_}, std::move(device),
+                                          std::move(settings), seed),
+      loop_({session_, system_, extensions_.adScreen()}) {}
 
 } // namespace platform

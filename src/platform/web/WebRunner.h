@@ -25,6 +25,7 @@ public:
     WebLoop& loop() { return loop_; }
     WebSystemServices& system() { return system_; }
     qLOMVIL& controller() { return session_.controller(); }
+    SimAdScreen& ads() { return extensions_.adScreen(); }
 
 private:
     WebRunner(engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed);

@@ -22,7 +22,7 @@ void WebSystemServices::openUrl(const std::string& url, const std::string&) {
         engine::DebugOutput::write("Error Log:\tnot opened: " + url + " is not a web, mail or store link ");
         return;
     }
-    engine::DebugOutput::write("open url: " + url);
+    engine::DebugOutput::trace("open url: " + url);
     page_open_url(url.c_str());
 }
 

@@ -64,6 +64,10 @@ EMSCRIPTEN_KEEPALIVE const char* tessamor_probe_field(const char* name) {
     return answered(page() ? platform::PageProbe::field(page()->controller(), name) : nlohmann::json());
 }
 
+EMSCRIPTEN_KEEPALIVE const char* tessamor_probe_adverts() {
+    return answered(page() ? platform::PageProbe::adverts(page()->ads()) : nlohmann::json());
+}
+
 } // extern "C"
 
 int main() {

@@ -395,6 +395,13 @@ var TessamorPage = (function () {
 
   // ---- What a test or a curious player's console can read ----
 
+  // A box in stage units as the page shows it, in CSS pixels.
+  function onPage(stageBox) {
+    var box = canvas.getBoundingClientRect();
+    var sx = box.width / 600, sy = box.height / 480;
+    return { x: box.left + stageBox.x * sx, y: box.top + stageBox.y * sy, w: stageBox.w * sx, h: stageBox.h * sy };
+  }
+
   window.tessamor = {
     firstFrameMs: null,
     frame: function (path) {
@@ -406,15 +413,12 @@ var TessamorPage = (function () {
     // An instance's hit shape in the page's CSS pixels, or null when it is not on screen.
     bounds: function (path) {
       var shown = window.tessamor.frame(path);
-      if (!shown || !shown.visible || !shown.bounds) {
-        return null;
-      }
-      var box = canvas.getBoundingClientRect();
-      var sx = box.width / 600, sy = box.height / 480;
-      return {
-        x: box.left + shown.bounds.x * sx, y: box.top + shown.bounds.y * sy,
-        w: shown.bounds.w * sx, h: shown.bounds.h * sy,
-      };
+      return shown && shown.visible && shown.bounds ? onPage(shown.bounds) : null;
+    },
+    // The stand-in advert card up: its network and its close button in CSS pixels, or null.
+    advert: function () {
+      var ads = JSON.parse(ccall('tessamor_probe_adverts', 'string', [], []));
+      return ads && ads.card ? { network: ads.card, close: onPage(ads.close) } : null;
     },
     audio: function () {
       return { state: audio.state, started: audio.started };
