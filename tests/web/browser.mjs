@@ -60,6 +60,16 @@ export async function load(page, address) {
   return page.evaluate(() => window.tessamor.firstFrameMs);
 }
 
+// Waits, a bounded time, until check() holds on the test's side (the server's requests, the page's
+// console lines, which arrive on their own); answers whether it came to hold.
+export async function until(page, check, timeout = 5000) {
+  const end = Date.now() + timeout;
+  while (!check() && Date.now() < end) {
+    await page.waitForTimeout(50);
+  }
+  return check();
+}
+
 export function field(page, name) {
   return page.evaluate((n) => window.tessamor.field(n), name);
 }

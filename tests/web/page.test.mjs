@@ -6,7 +6,9 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { STATE_MENU, field, load, openBrowser, playLevelOne, tap, waitForField, waitUntilShown } from './browser.mjs';
+import {
+  STATE_MENU, field, load, openBrowser, playLevelOne, tap, until, waitForField, waitUntilShown,
+} from './browser.mjs';
 import { servePage } from './pageServer.mjs';
 
 const PAGE_DIR = process.env.TESSAMOR_WEB_DIR ||
@@ -162,6 +164,28 @@ test('the page fits the window exactly at its real pixels and re-fits at once wh
   });
 });
 
+// A phone's browser hides the page when the player switches apps; the game hears it as a phone app
+// hears its deactivation, and its activation when the page shows again.
+test('a hidden page sends the game to the background and a shown one brings it back', async () => {
+  await withBrowser({}, async ({ page, lines }) => {
+    await load(page, address());
+    await waitForField(page, 'gameState', STATE_MENU, 20000);
+    const show = (state) => page.evaluate((visibility) => {
+      Object.defineProperty(document, 'visibilityState', { value: visibility, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, state);
+    const count = (line) => lines.filter((text) => text.includes(line)).length;
+    assert.ok(await until(page, () => count('onActivate') === 1));
+    await show('hidden');
+    await show('hidden');
+    assert.ok(await until(page, () => count('onDeactivate') === 1));
+    await show('visible');
+    assert.ok(await until(page, () => count('onActivate') === 2));
+    await page.waitForTimeout(200);
+    assert.deepEqual([count('onActivate'), count('onDeactivate')], [2, 1]);
+  });
+});
+
 // Each fault is made in the page before the game's own scripts run.
 const STORAGE_FAULTS = [
   {
@@ -275,16 +299,10 @@ test('the device facts come from the address and the browser, and downloads go t
         const asked = server.requests.length;
         await load(page, address(query));
         await page.waitForFunction(() => window.tessamor.field('gameState') !== null);
-        const waitFor = async (check) => {
-          for (let tries = 0; tries < 100 && !check(); ++tries) {
-            await page.waitForTimeout(50);
-          }
-        };
-        await waitFor(() => server.requests.slice(asked).includes(device.asks));
-        assert.ok(server.requests.slice(asked).includes(device.asks), `asked for ${device.asks}`);
+        assert.ok(await until(page, () => server.requests.slice(asked).includes(device.asks)),
+          `asked for ${device.asks}`);
         if (device.said) {
-          await waitFor(() => said(device.said));
-          assert.ok(said(device.said), `the log says: ${device.said}\n${lines.join('\n')}`);
+          assert.ok(await until(page, () => said(device.said)), `the log says: ${device.said}\n${lines.join('\n')}`);
         }
       });
     });

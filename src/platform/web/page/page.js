@@ -393,6 +393,18 @@ var TessamorPage = (function () {
     window.location.reload();
   });
 
+  function showFailure(text) {
+    var notice = document.getElementById('loading');
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  // A browser that cannot run the game (no WebAssembly, a part of the page that did not load) says so
+  // instead of loading for ever.
+  Module['onAbort'] = function (what) {
+    showFailure('Tessamor cannot run in this browser (' + what + ').');
+  };
+
   // ---- What a test or a curious player's console can read ----
 
   // A box in stage units as the page shows it, in CSS pixels.
@@ -446,11 +458,7 @@ var TessamorPage = (function () {
       console.log('first frame after ' + window.tessamor.firstFrameMs + ' ms');
       document.getElementById('loading').hidden = true;
     },
-    failed: function (text) {
-      var notice = document.getElementById('loading');
-      notice.textContent = text;
-      notice.hidden = false;
-    },
+    failed: showFailure,
     playSound: playSound,
     setSoundVolume: setSoundVolume,
     stopSound: stopSound,
