@@ -7,7 +7,7 @@
 
 #include <emscripten.h>
 
-#include <cmath>
+#include <cstdlib>
 
 // clang-format off
 EM_JS(char*, page_query, (), { return TessamorPage.cString(window.location.search); });
