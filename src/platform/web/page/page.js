@@ -95,6 +95,7 @@ var TessamorPage = (function () {
     state: 'locked', // 'locked' until the first tap, then 'running', or 'silent' for good
     context: null,
     master: null,
+    resuming: false,
     volume: 1,
     bytes: {},
     buffers: {},
@@ -131,30 +132,41 @@ var TessamorPage = (function () {
     logOnce('silent', 'Error Log:\tno sound: ' + reason + '; the game plays silently ');
   }
 
-  function unlockAudio() {
-    if (audio.state !== 'locked' || audio.context) {
-      return;
-    }
+  function makeContext() {
     var Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) {
       silence('this browser has no WebAudio');
-      return;
+      return false;
     }
     try {
       audio.context = new Context();
       audio.master = audio.context.createGain();
       audio.master.gain.value = audio.volume;
       audio.master.connect(audio.context.destination);
+      return true;
     } catch (error) {
       silence('the browser refused to start WebAudio (' + errorText(error) + ')');
+      return false;
+    }
+  }
+
+  // Some browsers start sound only from a particular gesture (a touch's end), so every gesture tries
+  // again until the sound runs.
+  function unlockAudio() {
+    if (audio.state !== 'locked' || audio.resuming || (!audio.context && !makeContext())) {
       return;
     }
-    var resumed = audio.context.state === 'running' ? Promise.resolve() : audio.context.resume();
+    audio.resuming = true;
+    var resumed = audio.context.state === 'running' ? null : audio.context.resume();
     Promise.resolve(resumed).then(function () {
-      audio.state = 'running';
-      Object.keys(audio.bytes).forEach(decode);
-      startWaiting();
+      audio.resuming = false;
+      if (audio.context.state === 'running' && audio.state === 'locked') {
+        audio.state = 'running';
+        Object.keys(audio.bytes).forEach(decode);
+        startWaiting();
+      }
     }, function (error) {
+      audio.resuming = false;
       silence('the browser refused to start WebAudio (' + errorText(error) + ')');
     });
   }
