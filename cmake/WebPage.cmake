@@ -23,8 +23,10 @@ list(REMOVE_ITEM WEB_SOURCES ${WEB_LOGIC_SOURCES})
 add_executable(tessamor_page ${WEB_SOURCES})
 set_target_properties(tessamor_page PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_link_libraries(tessamor_page PRIVATE tessamor_game tessamor_web_logic)
+# The PNG decoder that emscripten ships built, with its header.
+target_include_directories(tessamor_page SYSTEM PRIVATE ${EMSCRIPTEN_ROOT_PATH}/third_party)
 target_link_options(tessamor_page PRIVATE
-    -sENVIRONMENT=web -sFETCH=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
+    -sENVIRONMENT=web -sFETCH=1 -sSTB_IMAGE=1 -sALLOW_MEMORY_GROWTH=1 -sMINIFY_HTML=0
     -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8
     --shell-file ${WEB_DIR}/page/index.html --pre-js ${WEB_DIR}/page/page.js
     --embed-file ${CMAKE_SOURCE_DIR}/config/settings.json@/config/settings.json)

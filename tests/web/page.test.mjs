@@ -11,13 +11,18 @@ import {
 } from './browser.mjs';
 import { servePage } from './pageServer.mjs';
 
-const PAGE_DIR = process.env.TESSAMOR_WEB_DIR ||
-  path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../build-web');
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const PAGE_DIR = process.env.TESSAMOR_WEB_DIR || path.join(ROOT, 'build-web');
 const SHOTS = path.join(PAGE_DIR, 'screenshots');
+// The settings shipped inside the page name the manifests and links the game asks for.
+const SETTINGS = JSON.parse(fs.readFileSync(path.join(ROOT, 'config/settings.json'), 'utf8'));
+const PACKAGE = SETTINGS.store_package_id;
 
 const MANIFEST = '{"interstitial_frequency": 3}';
-const DESKTOP_MANIFEST = '/cfg/android/config/com.tessamor.escape.manifest.json';
-const LARGE_MANIFEST = '/large/android/config/com.tessamor.escape.manifest.json';
+const DESKTOP_MANIFEST = `/cfg/android/config/${PACKAGE}.manifest.json`;
+const LARGE_MANIFEST = `/large/android/config/${PACKAGE}.manifest.json`;
+// A manifest that gates the walkthrough behind a rating, as a release may.
+const GATE_MANIFEST = `/gate/android/config/${PACKAGE}.manifest.json`;
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
 
 let server;
@@ -26,9 +31,10 @@ before(async () => {
   fs.mkdirSync(SHOTS, { recursive: true });
   server = await servePage(PAGE_DIR, {
     [DESKTOP_MANIFEST]: MANIFEST,
-    '/cfg/ios/config/1000000001.manifest.json': MANIFEST,
-    '/cfg/android/config/com.tessamor.escape_china.manifest.json': MANIFEST,
+    [`/cfg/ios/config/${SETTINGS.apple_app_id}.manifest.json`]: MANIFEST,
+    [`/cfg/android/config/${PACKAGE}_china.manifest.json`]: MANIFEST,
     [LARGE_MANIFEST]: `{"pad":"${'x'.repeat(MAX_BODY_BYTES)}"}`,
+    [GATE_MANIFEST]: '{"is_enable_illegal_rate": true}',
   });
 });
 
@@ -164,6 +170,76 @@ test('the page fits the window exactly at its real pixels and re-fits at once wh
   });
 });
 
+async function dialogShown(page) {
+  return page.evaluate(() => {
+    const dialog = document.getElementById('alert');
+    if (dialog.hidden) {
+      return null;
+    }
+    return {
+      title: dialog.querySelector('.title').textContent,
+      message: dialog.querySelector('.message').textContent,
+      buttons: [...dialog.querySelectorAll('button')].map((button) => button.textContent),
+    };
+  });
+}
+
+async function tapDialogButton(page, label) {
+  const button = page.locator('#alert button', { hasText: label });
+  const box = await button.boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// Links are recorded instead of opened: nothing leaves this machine.
+function recordLinks() {
+  window.openedLinks = [];
+  window.open = (...args) => {
+    window.openedLinks.push(args);
+    return null;
+  };
+}
+
+test('the alert dialog shows over the game and answers by touch; links open in a new tab', async () => {
+  await withBrowser({ before: recordLinks }, async ({ page }) => {
+    await load(page, address({ 'manifest-url': `${server.origin}/gate/` }));
+    await waitForField(page, 'gameState', STATE_MENU, 20000);
+    await tap(page, 'menu.playbutton');
+    await waitForField(page, 'gameState', 130);
+    const walkthrough = 'spel.barondermovie.baronder.knopabout';
+    await waitUntilShown(page, walkthrough);
+    assert.ok(await until(page, () => server.requests.includes(GATE_MANIFEST)));
+    await page.waitForTimeout(300);
+
+    await tap(page, walkthrough);
+    await page.waitForFunction(() => !document.getElementById('alert').hidden, null, { polling: 50 });
+    const dialog = await dialogShown(page);
+    assert.equal(dialog.title, 'Rate');
+    assert.equal(dialog.message, 'Give us 5 star rate, you will get walkthrough!');
+    assert.deepEqual(dialog.buttons, ['No', 'Yes']);
+    await page.screenshot({ path: path.join(SHOTS, 'dialog-600x480.png') });
+    // The open dialog takes every touch: the bar's quit button beside it does not take the player out.
+    await tap(page, 'spel.barondermovie.baronder.knopquit');
+    await page.waitForTimeout(300);
+    assert.equal(await field(page, 'gameState'), 130);
+    assert.notEqual(await dialogShown(page), null);
+
+    await tapDialogButton(page, 'No');
+    assert.equal(await dialogShown(page), null);
+    await tap(page, walkthrough);
+    await page.waitForFunction(() => !document.getElementById('alert').hidden, null, { polling: 50 });
+    await tapDialogButton(page, 'Yes');
+    await page.waitForFunction(() => window.openedLinks.length === 1, null, { polling: 50 });
+    await tap(page, walkthrough);
+    await page.waitForFunction(() => window.openedLinks.length === 2, null, { polling: 50 });
+    const links = await page.evaluate(() => window.openedLinks);
+    assert.deepEqual(links, [
+      [`https://play.google.com/store/apps/details?id=${PACKAGE}&reviewId=0`, '_blank', 'noopener,noreferrer'],
+      [SETTINGS.walkthrough_url, '_blank', 'noopener,noreferrer'],
+    ]);
+    assert.equal(await dialogShown(page), null);
+  });
+});
+
 // A phone's browser hides the page when the player switches apps; the game hears it as a phone app
 // hears its deactivation, and its activation when the page shows again.
 test('a hidden page sends the game to the background and a shown one brings it back', async () => {
@@ -279,9 +355,9 @@ for (const fault of AUDIO_FAULTS) {
 const DEVICES = [
   { name: 'the desktop device by default', query: {}, locale: 'en-US', asks: DESKTOP_MANIFEST },
   { name: 'an iPhone from ?device=iphone', query: { device: 'iphone' }, locale: 'en-US',
-    asks: '/cfg/ios/config/1000000001.manifest.json' },
+    asks: `/cfg/ios/config/${SETTINGS.apple_app_id}.manifest.json` },
   { name: 'Chinese from the browser', query: {}, locale: 'zh-CN',
-    asks: '/cfg/android/config/com.tessamor.escape_china.manifest.json' },
+    asks: `/cfg/android/config/${PACKAGE}_china.manifest.json` },
   { name: 'the desktop for an unknown device', query: { device: 'toaster' }, locale: 'en-US', asks: DESKTOP_MANIFEST,
     said: 'page: unknown device toaster; playing as the desktop' },
   { name: 'an I/O error for a manifest over the cap', query: { 'manifest-url': 'LARGE' }, locale: 'en-US',

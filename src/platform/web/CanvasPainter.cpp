@@ -1,11 +1,12 @@
 #include "platform/web/CanvasPainter.h"
 
-#include "engine/Stage.h"
+#include "engine/Picture.h"
 
 #include <emscripten.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 // clang-format off
@@ -76,6 +77,10 @@ EM_JS(double, canvas_measure_text, (const char* text, const char* font), {
     var ctx = TessamorPage.ctx;
     ctx.font = UTF8ToString(font);
     return ctx.measureText(UTF8ToString(text)).width;
+});
+EM_JS(void, canvas_draw_picture, (const std::uint32_t* pixels, int width, int height, double x, double y,
+                                  double w, double h), {
+    TessamorPage.drawPicture(pixels, width, height, x, y, w, h);
 });
 // clang-format on
 
@@ -209,6 +214,12 @@ void CanvasPainter::fillText(const std::string& text, double x, double y, const 
 
 double CanvasPainter::measureText(const std::string& text, const engine::Font& font) {
     return usable(font) ? canvas_measure_text(text.c_str(), cssFont(font).c_str()) : 0;
+}
+
+void CanvasPainter::drawPicture(const engine::Picture& picture, double x, double y, double w, double h) {
+    if (picture.complete()) {
+        canvas_draw_picture(picture.pixels.data(), picture.width, picture.height, x, y, w, h);
+    }
 }
 
 bool CanvasPainter::use(const engine::Paint& paint, Target target) {

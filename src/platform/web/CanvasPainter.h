@@ -42,6 +42,7 @@ public:
                   const engine::Paint& paint, engine::TextAlign align = engine::TextAlign::Left,
                   engine::TextBaseline baseline = engine::TextBaseline::Alphabetic) override;
     double measureText(const std::string& text, const engine::Font& font) override;
+    void drawPicture(const engine::Picture& picture, double x, double y, double w, double h) override;
 
 private:
     enum class Target { Fill, Stroke };

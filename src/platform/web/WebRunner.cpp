@@ -82,10 +82,10 @@ std::unique_ptr<WebRunner> WebRunner::start() {
 
 WebRunner::WebRunner(engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed)
     : system_(scheduler_.queue()),
-      extensions_(activity_, scheduler_, SimAdNetwork::Settings::from(settings, device, seed)),
+      extensions_(activity_, scheduler_, system_, SimAdNetwork::Settings::from(settings, device, seed)),
       http_(scheduler_.queue()), session_(scheduler_, std::make_unique<StorageStoreBackend>(storage_),
-                                          {sound_, http_, extensions_, system_, activity_}, std::move(device),
-                                          std::move(settings), seed),
+                                          {sound_, http_, pictures_, extensions_, system_, activity_},
+                                          std::move(device), std::move(settings), seed),
       loop_({session_, system_, extensions_.adScreen()}) {}
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/common/GameSession.h"
 #include "platform/sim/SimExtensionHost.h"
 #include "platform/web/BrowserStorage.h"
+#include "platform/web/StbPictureDecoder.h"
 #include "platform/web/WebHttpClient.h"
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebSoundSystem.h"
@@ -36,6 +37,7 @@ private:
     WebSystemServices system_;
     SimExtensionHost extensions_;
     WebHttpClient http_;
+    StbPictureDecoder pictures_;
     BrowserStorage storage_;
     GameSession session_;
     WebLoop loop_;

@@ -10,6 +10,8 @@
 EM_JS(void, page_open_url, (const char* url), { TessamorPage.openUrl(UTF8ToString(url)); });
 EM_JS(void, page_keep_awake, (int keepAwake), { TessamorPage.setKeepAwake(keepAwake !== 0); });
 EM_JS(void, page_show_ended, (), { TessamorPage.showEnded(); });
+EM_JS(void, page_copy, (const char* text), { TessamorPage.copyToClipboard(UTF8ToString(text)); });
+EM_JS(void, page_show_toast, (const char* text), { TessamorPage.showToast(UTF8ToString(text)); });
 EM_JS(void, page_show_alert, (int id, const char* title, const char* message, const char* buttons), {
     TessamorPage.showAlert(id, UTF8ToString(title), UTF8ToString(message), JSON.parse(UTF8ToString(buttons)));
 });
@@ -35,6 +37,14 @@ void WebSystemServices::exit() {
         exitRequested_ = true;
         page_show_ended();
     }
+}
+
+void WebSystemServices::copyToClipboard(const std::string& text) {
+    page_copy(text.c_str());
+}
+
+void WebSystemServices::showToast(const std::string& text) {
+    page_show_toast(text.c_str());
 }
 
 void WebSystemServices::showAlert(const std::string& title, const std::string& message,

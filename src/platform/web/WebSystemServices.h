@@ -6,9 +6,11 @@
 
 namespace platform {
 
-// The browser around the game: links open in a new tab, keep-awake asks for the screen wake lock, an
-// exit shows the page's "closed" notice, and alerts show as the page's own dialog above the game, one
-// at a time in the order they were asked for. The answer is posted to the main queue.
+// The browser around the game: links open in a new tab, keep-awake asks for the screen wake lock, text
+// goes to the browser's clipboard, an exit shows the page's "closed" notice, and alerts show as the
+// page's own dialog above the game, one at a time in the order they were asked for; the answer is
+// posted to the main queue. A toast shows at the bottom of the page for a short while; a newer one
+// replaces it.
 class WebSystemServices : public engine::SystemServices {
 public:
     explicit WebSystemServices(engine::MainQueue& queue) : alerts_(queue) {}
@@ -19,6 +21,8 @@ public:
     void showAlert(const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons, DialogAnswer answer) override;
     bool alertSupported() const override { return true; }
+    void copyToClipboard(const std::string& text) override;
+    void showToast(const std::string& text) override;
 
     bool exitRequested() const { return exitRequested_; }
     bool alertOpen() const { return alerts_.open(); }

@@ -61,6 +61,28 @@ var TessamorPage = (function () {
     }
   }
 
+  // A picture's premultiplied ARGB words (in HEAPU32) drawn onto the box, through a scratch canvas
+  // that holds them as the canvas's own straight RGBA.
+  var scratch = document.createElement('canvas');
+
+  function drawPicture(pixels, width, height, x, y, w, h) {
+    scratch.width = width;
+    scratch.height = height;
+    var scratchContext = scratch.getContext('2d');
+    var image = scratchContext.createImageData(width, height);
+    var words = HEAPU32.subarray(pixels >> 2, (pixels >> 2) + width * height);
+    for (var i = 0; i < words.length; ++i) {
+      var word = words[i], alpha = word >>> 24, to = i * 4;
+      var unmultiply = alpha === 0 ? 0 : 255 / alpha;
+      image.data[to] = Math.min(255, Math.round(((word >>> 16) & 255) * unmultiply));
+      image.data[to + 1] = Math.min(255, Math.round(((word >>> 8) & 255) * unmultiply));
+      image.data[to + 2] = Math.min(255, Math.round((word & 255) * unmultiply));
+      image.data[to + 3] = alpha;
+    }
+    scratchContext.putImageData(image, 0, 0);
+    ctx.drawImage(scratch, 0, 0, width, height, x, y, w, h);
+  }
+
   // ---- Fitting the canvas to the window ----
 
   // The canvas fills the window (exact fit: the stage stretches on each axis) at the screen's real
@@ -391,6 +413,47 @@ var TessamorPage = (function () {
     overlay.hidden = false;
   }
 
+  // As long as a phone's short toast.
+  var TOAST_MS = 2000;
+  var toastTimer = null;
+
+  function showToast(text) {
+    var toast = document.getElementById('toast');
+    toast.textContent = text;
+    toast.hidden = false;
+    clearTimeout(toastTimer);
+    toastTimer = setTimeout(function () {
+      toast.hidden = true;
+    }, TOAST_MS);
+  }
+
+  // The clipboard API needs a secure page (HTTPS or this machine); elsewhere the older copy command
+  // on a hidden text field does it.
+  function copyToClipboard(text) {
+    var failed = function (error) {
+      console.warn('Error Log:\tcannot copy to the clipboard: ' + errorText(error) + ' ');
+    };
+    if (navigator.clipboard && window.isSecureContext) {
+      navigator.clipboard.writeText(text).catch(failed);
+      return;
+    }
+    var field = document.createElement('textarea');
+    field.value = text;
+    field.setAttribute('readonly', '');
+    field.style.position = 'fixed';
+    field.style.opacity = '0';
+    document.body.appendChild(field);
+    field.select();
+    try {
+      if (!document.execCommand('copy')) {
+        failed(new Error('the browser refused the copy'));
+      }
+    } catch (error) {
+      failed(error);
+    }
+    document.body.removeChild(field);
+  }
+
   function showEnded() {
     document.getElementById('ended').hidden = false;
   }
@@ -455,6 +518,7 @@ var TessamorPage = (function () {
     errorText: errorText,
     rgba: rgba,
     gradient: gradient,
+    drawPicture: drawPicture,
     canvasSize: function () {
       return [canvas.width, canvas.height];
     },
@@ -478,6 +542,8 @@ var TessamorPage = (function () {
     setKeepAwake: setKeepAwake,
     showAlert: showAlert,
     showEnded: showEnded,
+    showToast: showToast,
+    copyToClipboard: copyToClipboard,
     openUrl: openUrl,
     logOnce: logOnce,
   };
