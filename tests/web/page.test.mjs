@@ -10,6 +10,7 @@ import {
   STATE_MENU, field, load, openBrowser, playLevelOne, tap, until, waitForField, waitUntilShown,
 } from './browser.mjs';
 import { servePage } from './pageServer.mjs';
+import { claimingPng, solidPng } from './png.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const PAGE_DIR = process.env.TESSAMOR_WEB_DIR || path.join(ROOT, 'build-web');
@@ -23,19 +24,33 @@ const DESKTOP_MANIFEST = `/cfg/android/config/${PACKAGE}.manifest.json`;
 const LARGE_MANIFEST = `/large/android/config/${PACKAGE}.manifest.json`;
 // A manifest that gates the walkthrough behind a rating, as a release may.
 const GATE_MANIFEST = `/gate/android/config/${PACKAGE}.manifest.json`;
+// One that turns the promotion strip on; its list and logos are on the same server.
+const PROMOTION_MANIFEST = `/promo/android/config/${PACKAGE}.manifest.json`;
 const MAX_BODY_BYTES = 4 * 1024 * 1024;
 
 let server;
 
 before(async () => {
   fs.mkdirSync(SHOTS, { recursive: true });
-  server = await servePage(PAGE_DIR, {
+  const answers = {
     [DESKTOP_MANIFEST]: MANIFEST,
     [`/cfg/ios/config/${SETTINGS.apple_app_id}.manifest.json`]: MANIFEST,
     [`/cfg/android/config/${PACKAGE}_china.manifest.json`]: MANIFEST,
     [LARGE_MANIFEST]: `{"pad":"${'x'.repeat(MAX_BODY_BYTES)}"}`,
     [GATE_MANIFEST]: '{"is_enable_illegal_rate": true}',
-  });
+    [PROMOTION_MANIFEST]: '{"promotion_enable": true}',
+    [`/public/project/android/promotion/${PACKAGE}.json`]: JSON.stringify({
+      apps: [
+        { index: 1, id: 'com.example.red', name_en: 'Red' },
+        { index: 2, id: 'com.example.huge', name_en: 'Huge' },
+        { index: 3, id: 'com.example.text', name_en: 'Text' },
+      ],
+    }),
+    '/public/project/logo/com.example.red/72.png': solidPng(72, 72, [230, 20, 30, 255]),
+    '/public/project/logo/com.example.huge/72.png': claimingPng(100000, 100000),
+    '/public/project/logo/com.example.text/72.png': Buffer.from('not a picture at all'),
+  };
+  server = await servePage(PAGE_DIR, answers);
 });
 
 after(async () => {
@@ -237,6 +252,18 @@ test('the alert dialog shows over the game and answers by touch; links open in a
       [SETTINGS.walkthrough_url, '_blank', 'noopener,noreferrer'],
     ]);
     assert.equal(await dialogShown(page), null);
+  });
+});
+
+// The promotion strip's logos come as PNG bytes and are decoded as they arrive; a logo that is no
+// picture, or claims to be a huge one, is refused (logged) before any pixel of it is made.
+test('the promotion strip decodes the logos it downloads, and refuses broken or huge ones', async () => {
+  await withBrowser({}, async ({ page, said, lines }) => {
+    await load(page, address({ 'manifest-url': `${server.origin}/promo/` }));
+    assert.ok(await until(page, () => said('load app logo 1 complete'), 10000), lines.join('\n'));
+    assert.ok(await until(page, () => said('load app logo 2 failed: a picture of 100000 x 100000 is beyond ' +
+      'the bound of 512 x 512')));
+    assert.ok(await until(page, () => said('load app logo 3 failed: not a PNG picture')));
   });
 });
 

@@ -13,7 +13,8 @@ const TYPES = {
 };
 
 // Starts a server for the page in folder. answers maps a request path to a body the server sends
-// instead of a file (the manifests). Resolves to { origin, requests, close() }.
+// instead of a file: a text is JSON (the manifests, the lists), a Buffer a picture. Resolves to
+// { origin, requests, close() }.
 export function servePage(folder, answers = {}) {
   const root = fs.realpathSync(folder);
   const requests = [];
@@ -21,8 +22,9 @@ export function servePage(folder, answers = {}) {
     const address = new URL(request.url, 'http://127.0.0.1');
     requests.push(address.pathname);
     if (Object.hasOwn(answers, address.pathname)) {
-      response.writeHead(200, { 'Content-Type': 'application/json' });
-      response.end(answers[address.pathname]);
+      const body = answers[address.pathname];
+      response.writeHead(200, { 'Content-Type': Buffer.isBuffer(body) ? 'image/png' : 'application/json' });
+      response.end(body);
       return;
     }
     sendFile(root, decodeURIComponent(address.pathname), response);

@@ -1,16 +1,15 @@
 #include "platform/web/StbPictureDecoder.h"
 
+#include "engine/PngHeader.h"
+
 #include <stb_image.h>
 
-#include <cstring>
 #include <limits>
 #include <memory>
 
 namespace platform {
 
 namespace {
-
-constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 struct FreeImage {
     void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
@@ -37,21 +36,15 @@ std::shared_ptr<engine::Picture> toPicture(const unsigned char* rgba, int width,
 } // namespace
 
 engine::PictureDecoder::Result StbPictureDecoder::decode(const std::string& bytes) const {
-    if (bytes.size() < sizeof SIGNATURE || std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) != 0 ||
-        bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        return {nullptr, "not a PNG picture"};
+    if (const auto refused = engine::PngHeader::refusal(bytes, maxSide_)) {
+        return {nullptr, *refused};
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return {nullptr, "a broken PNG picture: too long"};
     }
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
-    if (stbi_info_from_memory(data, length, &width, &height, &channels) == 0) {
-        return {nullptr, std::string("a broken PNG picture: ") + stbi_failure_reason()};
-    }
-    if (width <= 0 || height <= 0 || width > maxSide_ || height > maxSide_) {
-        return {nullptr, "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                             " is beyond the bound of " + std::to_string(maxSide_) + " x " +
-                             std::to_string(maxSide_)};
-    }
     std::unique_ptr<unsigned char, FreeImage> rgba(
         stbi_load_from_memory(data, length, &width, &height, &channels, 4));
     if (!rgba) {

@@ -5,9 +5,8 @@
 namespace platform {
 
 // PNG pictures through the stb_image decoder that comes built with emscripten (the page has no
-// synchronous decoder of the browser's to call). The size in the file's header is read before anything
-// is decoded, so a small file that claims a huge picture never gets its pixels made. The game's
-// pictures are logos of 72 and 114 pixels; the bound is the desktop's.
+// synchronous decoder of the browser's to call). The file's header is checked first, as on the
+// desktop. The game's pictures are logos of 72 and 114 pixels; the bound is the desktop's.
 class StbPictureDecoder : public engine::PictureDecoder {
 public:
     static constexpr int DEFAULT_MAX_SIDE = 512;
