@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -27,19 +28,76 @@ bool isHexPrefixed(const std::string& text) {
     return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
 }
 
-// A decimal number taking the whole text; infinities and NaN wrap to 0 later either way.
+std::size_t digitsFrom(const std::string& text, std::size_t at) {
+    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) {
+        ++at;
+    }
+    return at;
+}
+
+bool sameLetters(const std::string& text, std::string_view word) {
+    return text.size() == word.size() &&
+           std::equal(text.begin(), text.end(), word.begin(),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+}
+
+// Digits with at most one point and at least one digit, then an optional exponent: the whole text.
+bool isDecimal(const std::string& text) {
+    const std::size_t whole = digitsFrom(text, 0);
+    std::size_t at = whole;
+    bool digits = whole > 0;
+    if (at < text.size() && text[at] == '.') {
+        const std::size_t fraction = digitsFrom(text, at + 1);
+        digits = digits || fraction > at + 1;
+        at = fraction;
+    }
+    if (digits && at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        const std::size_t sign = at + 1 < text.size() && (text[at + 1] == '+' || text[at + 1] == '-') ? 1 : 0;
+        const std::size_t exponent = digitsFrom(text, at + 1 + sign);
+        at = exponent > at + 1 + sign ? exponent : text.size() + 1;
+    }
+    return digits && at == text.size();
+}
+
+// A number taking the whole text, in the plain decimal forms and "inf", "infinity" and "nan" (in any
+// case): what std::from_chars reads, which not every standard library offers for doubles. A number too
+// large or too small for a double is not a number; infinities and NaN wrap to 0 later either way.
 double decimalNumber(const std::string& text) {
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+') {
-        ++first;
-        if (first != last && *first == '-') {
+    std::size_t first = 0;
+    if (!text.empty() && text[0] == '+') {
+        first = 1;
+        if (text.size() > 1 && text[1] == '-') {
             return NOT_A_NUMBER;
         }
     }
-    double number = 0;
-    const auto [end, error] = std::from_chars(first, last, number);
-    return error == std::errc() && end == last ? number : NOT_A_NUMBER;
+    const bool negative = first < text.size() && text[first] == '-';
+    const std::string body = text.substr(first + (negative ? 1 : 0));
+    if (sameLetters(body, "inf") || sameLetters(body, "infinity")) {
+        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    }
+    if (!isDecimal(body)) {
+        return NOT_A_NUMBER;
+    }
+    errno = 0;
+    const double number = std::strtod(body.c_str(), nullptr);
+    if (errno == ERANGE) {
+        return NOT_A_NUMBER;
+    }
+    return negative ? -number : number;
+}
+
+// The fewest digits that read back as the number, in printf's scientific form ("1.5e-07"). printf
+// rounds correctly, so the first precision that reads back gives the digits closest to the number;
+// 17 digits always read back.
+std::string shortestScientific(double number) {
+    char buffer[32];
+    for (int precision = 0; precision <= 16; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*e", precision, number);
+        if (std::strtod(buffer, nullptr) == number) {
+            break;
+        }
+    }
+    return buffer;
 }
 } // namespace
 
@@ -89,10 +147,8 @@ std::string ValueConverter::shortestDecimal(double number) {
         negative += shortestDecimal(-number);
         return negative;
     }
-    char buffer[64];
-    const auto end =
-        std::to_chars(std::begin(buffer), std::end(buffer), number, std::chars_format::scientific).ptr;
-    const std::string_view scientific(buffer, static_cast<std::size_t>(end - buffer));
+    const std::string shortest = shortestScientific(number);
+    const std::string_view scientific(shortest);
     const std::size_t e = scientific.find('e');
     std::string digits(scientific.substr(0, e));
     digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());

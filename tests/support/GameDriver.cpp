@@ -37,7 +37,7 @@ GameDriver::GameDriver(engine::StoreBackend& disk, Options options) {
         platform::SimAdNetwork::Settings::from(options.settings, device, options.seed));
     session_ = std::make_unique<platform::GameSession>(
         scheduler_, std::make_unique<DiskOf>(disk),
-        platform::GameSession::Seams{sound_, http, *extensions_, system_, activity_}, device,
+        platform::GameSession::Seams{sound_, http, pictures_, *extensions_, system_, activity_}, device,
         options.settings, options.seed);
 }
 

@@ -3,6 +3,7 @@
 #include "HeldHttpClient.h"
 
 #include "engine/MemoryStoreBackend.h"
+#include "platform/cairo/PngPictureDecoder.h"
 #include "platform/common/GameSession.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/RecordingActivityLog.h"
@@ -67,6 +68,7 @@ private:
     platform::HeadlessSystem system_{activity_, scheduler_.queue()};
     std::unique_ptr<platform::SimExtensionHost> extensions_;
     HeldHttpClient http_;
+    platform::PngPictureDecoder pictures_;
     std::unique_ptr<platform::CurlHttpClient> network_;
     std::unique_ptr<platform::GameSession> session_;
 };

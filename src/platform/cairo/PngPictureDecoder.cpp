@@ -1,5 +1,7 @@
 #include "platform/cairo/PngPictureDecoder.h"
 
+#include "engine/PngHeader.h"
+
 #include <cairo.h>
 
 #include <cstring>
@@ -8,23 +10,6 @@
 namespace platform {
 
 namespace {
-
-constexpr unsigned char SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-// The signature, then the header chunk: its length (13), its type, then width and height.
-constexpr std::size_t HEADER_END = 24;
-
-std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
-}
-
-bool startsAsPng(const std::string& bytes) {
-    return bytes.size() >= HEADER_END && std::memcmp(bytes.data(), SIGNATURE, sizeof SIGNATURE) == 0 &&
-           bigEndian(bytes, 8) == 13 && bytes.compare(12, 4, "IHDR") == 0;
-}
 
 struct Reading {
     const std::string& bytes;
@@ -68,15 +53,8 @@ std::shared_ptr<engine::Picture> toPicture(cairo_surface_t* decoded) {
 } // namespace
 
 engine::PictureDecoder::Result PngPictureDecoder::decode(const std::string& bytes) const {
-    if (!startsAsPng(bytes)) {
-        return {nullptr, "not a PNG picture"};
-    }
-    const std::uint32_t width = bigEndian(bytes, 16), height = bigEndian(bytes, 20);
-    const auto bound = static_cast<std::uint32_t>(maxSide_);
-    if (width == 0 || height == 0 || width > bound || height > bound) {
-        return {nullptr, "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                             " is beyond the bound of " + std::to_string(maxSide_) + " x " +
-                             std::to_string(maxSide_)};
+    if (const auto refused = engine::PngHeader::refusal(bytes, maxSide_)) {
+        return {nullptr, *refused};
     }
     Reading reading{bytes};
     std::unique_ptr<cairo_surface_t, DestroySurface> surface(

@@ -20,7 +20,7 @@ GameSession::GameSession(engine::Scheduler& scheduler, std::unique_ptr<engine::S
       stores_(*storeBackend_), random_(seed) {
     ArtLibrary::defineAll(symbols_);
     platform_ = std::make_unique<engine::Platform>(engine::Platform{
-        scheduler_, stage_, symbols_, seams.sound, stores_, seams.http, pictures_, seams.extensions,
+        scheduler_, stage_, symbols_, seams.sound, stores_, seams.http, seams.pictures, seams.extensions,
         seams.system, seams.activity, lifecycle_, random_, std::move(device), std::move(settings)});
     engine::Platform::install(platform_.get());
     LibConsts::restoreDefaults();

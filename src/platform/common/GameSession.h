@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Platform.h"
-#include "platform/cairo/PngPictureDecoder.h"
 #include "platform/common/RunOptions.h"
 
 #include <memory>
@@ -18,6 +17,7 @@ public:
     struct Seams {
         engine::SoundSystem& sound;
         engine::HttpClient& http;
+        engine::PictureDecoder& pictures;
         engine::ExtensionHost& extensions;
         engine::SystemServices& system;
         engine::ActivityLog& activity;
@@ -51,7 +51,6 @@ private:
     engine::LocalStores stores_;
     engine::Lifecycle lifecycle_;
     engine::Random random_;
-    PngPictureDecoder pictures_;
     std::unique_ptr<engine::Platform> platform_;
     std::shared_ptr<qLOMVIL> controller_;
 };

@@ -1,6 +1,7 @@
 #include "platform/headless/HeadlessRunner.h"
 
 #include "engine/DebugOutput.h"
+#include "platform/cairo/PngPictureDecoder.h"
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameSession.h"
 #include "platform/headless/AutomationShell.h"
@@ -48,9 +49,10 @@ int HeadlessRunner::run(const RunOptions& options) {
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient network(scheduler.queue());
     RecordingHttpClient http(network, activity);
+    PngPictureDecoder pictures;
     auto stores = std::make_unique<FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
-    GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
-                        std::move(settings), options.seed);
+    GameSession session(scheduler, std::move(stores), {sound, http, pictures, extensions, system, activity},
+                        *device, std::move(settings), options.seed);
     session.start();
 
     AutomationShell shell({session, system, activity, extensions}, std::cout);

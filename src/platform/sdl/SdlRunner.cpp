@@ -2,6 +2,7 @@
 
 #include "engine/SilentActivityLog.h"
 #include "platform/cairo/FontWarmup.h"
+#include "platform/cairo/PngPictureDecoder.h"
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"
@@ -94,9 +95,10 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient http(scheduler.queue());
+    PngPictureDecoder pictures;
     auto stores = std::make_unique<FileStoreBackend>(launch.dataDir);
-    GameSession session(scheduler, std::move(stores), {sound, http, extensions, system, activity}, *device,
-                        std::move(settings), options.seed);
+    GameSession session(scheduler, std::move(stores), {sound, http, pictures, extensions, system, activity},
+                        *device, std::move(settings), options.seed);
     DesktopLoop loop({session, system, window, extensions.adScreen()},
                      {options.quitAfterMs, reportFirstFrame(), launch.started});
     session.start();
