@@ -3,6 +3,7 @@
 #include "engine/SilentActivityLog.h"
 #include "platform/cairo/FontWarmup.h"
 #include "platform/common/DeviceProfile.h"
+#include "platform/common/GameFiles.h"
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"
 #include "platform/posix/FileStoreBackend.h"
@@ -20,20 +21,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
 constexpr int DEFAULT_W = 1200, DEFAULT_H = 960;
-
-std::filesystem::path soundFolder() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    const std::filesystem::path binary = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "";
-    return binary.parent_path() / "sounds";
-}
 
 SDL_DisplayMode desktopMode() {
     SDL_DisplayMode mode{};
@@ -89,7 +82,7 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
 
     engine::Scheduler scheduler;
     engine::SilentActivityLog activity;
-    SdlSoundSystem sound(soundFolder());
+    SdlSoundSystem sound(GameFiles::ofThisProgram().sounds());
     SdlSystemServices system(scheduler.queue());
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
