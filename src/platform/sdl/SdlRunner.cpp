@@ -1,11 +1,13 @@
 #include "platform/sdl/SdlRunner.h"
 
+#include "engine/DebugOutput.h"
 #include "engine/SilentActivityLog.h"
 #include "platform/cairo/FontWarmup.h"
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameFiles.h"
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/posix/CrashReporter.h"
 #include "platform/posix/FileStoreBackend.h"
 #include "platform/sdl/DesktopDebugLog.h"
 #include "platform/sdl/DesktopLoop.h"
@@ -67,7 +69,16 @@ struct Launch {
     std::filesystem::path dataDir;
     std::chrono::steady_clock::time_point started;
     FontWarmup& fonts;
+    std::optional<std::filesystem::path> lastCrash;
 };
+
+// A player who starts the game from the desktop has no terminal to read.
+void tellOfLastCrash(engine::SystemServices& system, const std::filesystem::path& report) {
+    system.showAlert("Tessamor closed unexpectedly",
+                     "It stopped on a fault the last time it ran. A short report of what happened is in " +
+                         report.string() + ".",
+                     {"OK"}, [](int) {});
+}
 
 int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& display) {
     const RunOptions& options = launch.options;
@@ -84,6 +95,9 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     engine::SilentActivityLog activity;
     SdlSoundSystem sound(GameFiles::ofThisProgram().sounds());
     SdlSystemServices system(scheduler.queue());
+    if (launch.lastCrash) {
+        tellOfLastCrash(system, *launch.lastCrash);
+    }
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient http(scheduler.queue());
@@ -124,8 +138,13 @@ int SdlRunner::run(const RunOptions& options) {
     }
     const std::filesystem::path dataDir = options.dataDir.value_or(RunOptions::defaultDataDir());
     DesktopDebugLog log(dataDir, options.verbose, std::cerr);
+    const auto lastCrash = CrashReporter::takeNewReport(dataDir);
+    if (lastCrash) {
+        engine::DebugOutput::write("tessamor: the last run crashed; its report is " + lastCrash->string());
+    }
+    CrashReporter crashes(dataDir, RunOptions::programVersion());
     try {
-        return play({options, dataDir, started, fonts}, std::move(settings), desktopMode());
+        return play({options, dataDir, started, fonts, lastCrash}, std::move(settings), desktopMode());
     } catch (const std::runtime_error& failure) {
         std::cerr << "tessamor: " << failure.what() << "\n";
         return 1;
