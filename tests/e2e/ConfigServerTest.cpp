@@ -26,7 +26,7 @@ const std::vector<std::string> START = {"netwait",
                                         "tick",
                                         "get gameState"};
 
-constexpr const char* MANIFEST = R"({"interstitial_frequency": 3, "ad_enable_all": true})";
+constexpr const char* MANIFEST = R"({"interstitial_frequency": 3, "promotion_enable": true})";
 
 // The answer of `store` to a text kept as received.
 std::string kept(const std::string& text) {
@@ -101,16 +101,23 @@ protected:
     HeadlessProcess game;
 };
 
-TEST_F(ConfigServer, AStartDownloadsTheServedManifestKeepsItAndReachesTheMenu) {
+// The manifest turns the promotion strip on, so the start goes on to the list and the logo.
+TEST_F(ConfigServer, AStartDownloadsTheServedFilesKeepsTheManifestAndReachesTheMenu) {
     const auto out = start("android", "en");
     EXPECT_EQ(game.exitCode(), 0) << game.errorOutput();
-    const std::string path = "/public/project/android/config/" + playId() + ".manifest.json";
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), Contains("http \"GET\" \"" + server->url(path) + "\""));
-    EXPECT_THAT(HeadlessProcess::answerOf(out, 1), Contains("ad \"enable\" true"));
+    const std::string manifest = "/public/project/android/config/" + playId() + ".manifest.json";
+    const std::string list = "/public/project/android/promotion/" + playId() + ".json";
+    const std::string logo = "/public/project/logo/com.tessamor.rooms/72.png";
+    const auto events = HeadlessProcess::answerOf(out, 1);
+    for (const auto& path : {manifest, list, logo}) {
+        EXPECT_THAT(events, Contains("http \"GET\" \"" + server->url(path) + "\""));
+        EXPECT_THAT(server->accessLog(), HasSubstr("\"GET " + path + " HTTP/1.1\" 200"));
+    }
+    EXPECT_THAT(events, Contains("ad \"enable\" true"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 2), ElementsAre("3", "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 3), ElementsAre(kept(MANIFEST), "ok"));
     EXPECT_THAT(HeadlessProcess::answerOf(out, 6), ElementsAre("gameState=70", "ok"));
-    EXPECT_THAT(server->accessLog(), HasSubstr("\"GET " + path + " HTTP/1.1\" 200"));
+    EXPECT_THAT(game.errorOutput(), HasSubstr("load app logo 1 complete."));
 }
 
 TEST_F(ConfigServer, EachDeviceAndLanguageGetsItsOwnFile) {
