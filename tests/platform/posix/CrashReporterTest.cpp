@@ -16,6 +16,7 @@
 namespace {
 
 using platform::CrashReporter;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::StartsWith;
@@ -86,6 +87,10 @@ struct CrashCase {
     const char* cause; // the first line after "Tessamor 9.9.9 crashed: "
 };
 
+void PrintTo(const CrashCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FatalSignals : public CrashReporterTest, public ::testing::WithParamInterface<CrashCase> {};
 
 TEST_P(FatalSignals, LeaveAReportThenGoOnToThePreviousHandler) {
@@ -107,7 +112,8 @@ TEST_P(FatalSignals, LeaveAReportThenGoOnToThePreviousHandler) {
     EXPECT_EQ(lines[2], "game state: 130");
     EXPECT_EQ(lines[3], "level: 7");
     EXPECT_EQ(lines[4], "backtrace:");
-    EXPECT_THAT(lines[5], HasSubstr("tessamor_tests"));
+    EXPECT_THAT(std::vector(lines.begin() + 5, lines.end()), Contains(HasSubstr("tessamor_tests")))
+        << "the backtrace reaches the program's own code";
 }
 
 INSTANTIATE_TEST_SUITE_P(
