@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
         std::cout << platform::RunOptions::usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "tessamor " << platform::RunOptions::programVersion() << "\n";
+        return 0;
+    }
     if (options.headless) {
         return platform::HeadlessRunner::run(options);
     }

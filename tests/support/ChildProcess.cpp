@@ -102,6 +102,23 @@ int ChildProcess::stop(std::chrono::milliseconds grace) {
     return *exitCode_;
 }
 
+void ChildProcess::send(int signal) {
+    if (running()) {
+        kill(pid_, signal);
+    }
+}
+
+bool ChildProcess::waitForErrorOutput(const std::string& text, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (running() && std::chrono::steady_clock::now() < deadline) {
+        if (errorOutput().find(text) != std::string::npos) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return errorOutput().find(text) != std::string::npos;
+}
+
 std::string ChildProcess::errorOutput() const {
     std::ifstream in(errorFile_);
     std::stringstream text;

@@ -28,8 +28,12 @@ public:
     int wait();
     // Asks it to end (SIGTERM), then kills it after the grace time. The exit code, or -1 for a signal.
     int stop(std::chrono::milliseconds grace);
+    // Sends it a signal while it runs.
+    void send(int signal);
     std::optional<int> exitCode() const { return exitCode_; }
     std::string errorOutput() const;
+    // Polls its error output for a text while it runs; whether the text came within the limit.
+    bool waitForErrorOutput(const std::string& text, std::chrono::milliseconds limit);
 
 private:
     bool reap(int options);

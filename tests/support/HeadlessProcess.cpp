@@ -1,5 +1,7 @@
 #include "support/HeadlessProcess.h"
 
+#include "support/ShellCommand.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -9,17 +11,10 @@
 
 namespace {
 constexpr const char* UNREACHABLE_MANIFEST_URL = "http://127.0.0.1:9/";
-
-std::string quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    }
-    return quoted + "'";
-}
 } // namespace
 
-HeadlessProcess::HeadlessProcess() {
+HeadlessProcess::HeadlessProcess(std::filesystem::path binary, std::filesystem::path workingFolder)
+    : binary_(std::move(binary)), workingFolder_(std::move(workingFolder)) {
     char pattern[] = "/tmp/tessamor-e2e-XXXXXX";
     dataDir_ = mkdtemp(pattern);
 }
@@ -39,18 +34,19 @@ std::vector<std::string> HeadlessProcess::run(const std::vector<std::string>& co
             out << c << "\n";
         }
     }
-    std::string command = quote(TESSAMOR_BINARY) + " --headless --script " + quote(script) + " --data-dir " +
-                          quote(dataDir_ / "stores");
+    std::string command = workingFolder_.empty() ? "" : "cd " + ShellCommand::quote(workingFolder_) + " && ";
+    command += ShellCommand::quote(binary_) + " --headless --script " + ShellCommand::quote(script) +
+               " --data-dir " + ShellCommand::quote(dataDir_ / "stores");
     for (const auto& o : options) {
         command += ' ';
-        command += quote(o);
+        command += ShellCommand::quote(o);
     }
     // The shipped manifest server is a placeholder on the internet; a run that names none asks a
     // local port where nothing listens, so it fails at once and nothing leaves the machine.
     if (std::find(options.begin(), options.end(), "--manifest-url") == options.end()) {
-        command += " --manifest-url " + quote(UNREACHABLE_MANIFEST_URL);
+        command += " --manifest-url " + ShellCommand::quote(UNREACHABLE_MANIFEST_URL);
     }
-    command += " 2>" + quote(errors);
+    command += " 2>" + ShellCommand::quote(errors);
     std::vector<std::string> lines;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {

@@ -7,8 +7,10 @@
 // Runs the shipped binary in headless mode on a script and collects its answers.
 class HeadlessProcess {
 public:
-    // A fresh data folder per process, removed at the end.
-    HeadlessProcess();
+    // A fresh data folder per process, removed at the end. The build's binary, started in the test's
+    // working folder, unless told otherwise.
+    explicit HeadlessProcess(std::filesystem::path binary = TESSAMOR_BINARY,
+                             std::filesystem::path workingFolder = {});
     ~HeadlessProcess();
 
     // Runs the commands (one a line) with extra options; returns the standard output lines.
@@ -22,6 +24,8 @@ public:
     static std::vector<std::string> answerOf(const std::vector<std::string>& output, std::size_t n);
 
 private:
+    std::filesystem::path binary_;
+    std::filesystem::path workingFolder_;
     std::filesystem::path dataDir_;
     int exitCode_ = -1;
     std::string stderr_;

@@ -4,13 +4,8 @@
 #include "art/ArtLibrary.h"
 #include "game/qLOMVIL.h"
 #include "model/LibConsts.h"
+#include "platform/common/GameFiles.h"
 #include "platform/common/SettingsFile.h"
-
-#include <unistd.h>
-
-#ifndef TESSAMOR_DEFAULT_SETTINGS
-#define TESSAMOR_DEFAULT_SETTINGS "config/settings.json"
-#endif
 
 namespace platform {
 
@@ -51,27 +46,9 @@ void GameSession::key(engine::KeyPhase phase, const std::string& name) {
     }
 }
 
-namespace {
-std::filesystem::path besideBinary(const char* relative) {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) {
-        return {};
-    }
-    return std::filesystem::path(std::string(buffer, static_cast<std::size_t>(n))).parent_path() / relative;
-}
-
-std::filesystem::path shippedSettings() {
-    auto beside = besideBinary("config/settings.json");
-    if (!beside.empty() && std::filesystem::exists(beside)) {
-        return beside;
-    }
-    return TESSAMOR_DEFAULT_SETTINGS;
-}
-} // namespace
-
 nlohmann::json GameSession::loadSettings(const RunOptions& options, std::string& error) {
-    auto settings = SettingsFile::read(options.settings.value_or(shippedSettings()), error);
+    auto settings =
+        SettingsFile::read(options.settings.value_or(GameFiles::ofThisProgram().settings()), error);
     if (!settings) {
         return nlohmann::json::object();
     }

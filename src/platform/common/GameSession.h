@@ -39,8 +39,8 @@ public:
     // Keys without a listener that cancels them take the platform's default: back leaves the app.
     void key(engine::KeyPhase phase, const std::string& name);
 
-    // The settings file: FILE when given, else the one shipped beside the binary. The manifest URL
-    // option overrides the built-in manifest base.
+    // The settings file: FILE when given, else the one shipped with the game (GameFiles). The
+    // manifest URL option overrides the built-in manifest base.
     static nlohmann::json loadSettings(const RunOptions& options, std::string& error);
 
 private:

@@ -5,6 +5,10 @@
 #include <functional>
 #include <map>
 
+#ifndef TESSAMOR_VERSION
+#define TESSAMOR_VERSION "unreleased"
+#endif
+
 namespace platform {
 
 namespace {
@@ -62,6 +66,8 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else if (auto it = valued.find(arg); it != valued.end()) {
             if (i + 1 >= args.size()) {
                 error = arg + " needs a value";
@@ -90,11 +96,16 @@ const char* RunOptions::usage() {
            "  --lang CODE          play in language CODE: en, zh-CN, zh-TW, ru, it, ... (default: locale)\n"
            "  --device NAME        act as device NAME: desktop (default), android, iphone, ipad or ios:TEXT\n"
            "  --seed N             start the game's one random source from N (default: 1)\n"
-           "  --settings FILE      read the release settings from FILE instead of config/settings.json\n"
+           "  --settings FILE      read the release settings from FILE instead of the shipped ones\n"
            "  --manifest-url URL   download the ad manifest from under URL instead of the settings' base\n"
            "  --headless           no window and no sound: read automation commands (docs/automation.md)\n"
            "  --script FILE        with --headless, read the commands from FILE instead of standard input\n"
-           "  -h, --help           print this help and exit\n";
+           "  -h, --help           print this help and exit\n"
+           "  --version            print the release and exit\n";
+}
+
+const char* RunOptions::programVersion() {
+    return TESSAMOR_VERSION;
 }
 
 // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directory rules say.

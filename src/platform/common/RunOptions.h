@@ -25,10 +25,13 @@ struct RunOptions {
     // The window's trace lines also go to standard error, not only to its log file.
     bool verbose = false;
     bool help = false;
+    bool version = false;
 
     // Parses argv without the program name; an error message on a bad option.
     static RunOptions parse(const std::vector<std::string>& args, std::string& error);
     static const char* usage();
+    // The release, as the build names it ("1.0.0").
+    static const char* programVersion();
     // The user's data folder for the game: $XDG_DATA_HOME/tessamor or ~/.local/share/tessamor.
     static std::filesystem::path defaultDataDir();
 };

@@ -1,5 +1,7 @@
 #include "platform/sdl/DesktopLoop.h"
 
+#include "game/qLOMVIL.h"
+#include "platform/posix/CrashReporter.h"
 #include "platform/sdl/KeyNames.h"
 #include "platform/sdl/ProcessClock.h"
 
@@ -23,6 +25,7 @@ void DesktopLoop::run() {
     while (!finished()) {
         advanceClock();
         parts_.system.dropExpiredToast(std::chrono::steady_clock::now());
+        noteGameForCrashes();
         updateCursor();
         drawIfChanged();
         handleEvents();
@@ -45,6 +48,11 @@ void DesktopLoop::advanceClock() {
         scheduler.skipTicksBefore(now);
     }
     scheduler.advanceTo(now);
+}
+
+void DesktopLoop::noteGameForCrashes() const {
+    const qLOMVIL& game = parts_.session.controller();
+    CrashReporter::noteGame(game.gameState, game.lvl);
 }
 
 int DesktopLoop::msUntilDue() const {

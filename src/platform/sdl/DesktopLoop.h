@@ -41,6 +41,8 @@ private:
     double elapsedMs() const;
     bool finished() const;
     void advanceClock();
+    // A crash report says where the game was.
+    void noteGameForCrashes() const;
     int msUntilDue() const;
     void handleEvents();
     void handle(const SDL_Event& event);

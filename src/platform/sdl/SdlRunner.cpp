@@ -1,11 +1,14 @@
 #include "platform/sdl/SdlRunner.h"
 
+#include "engine/DebugOutput.h"
 #include "engine/SilentActivityLog.h"
 #include "platform/cairo/FontWarmup.h"
 #include "platform/cairo/PngPictureDecoder.h"
 #include "platform/common/DeviceProfile.h"
+#include "platform/common/GameFiles.h"
 #include "platform/common/GameSession.h"
 #include "platform/net/CurlHttpClient.h"
+#include "platform/posix/CrashReporter.h"
 #include "platform/posix/FileStoreBackend.h"
 #include "platform/sdl/DesktopDebugLog.h"
 #include "platform/sdl/DesktopLoop.h"
@@ -21,20 +24,12 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace platform {
 
 namespace {
 
 constexpr int DEFAULT_W = 1200, DEFAULT_H = 960;
-
-std::filesystem::path soundFolder() {
-    char buffer[4096];
-    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    const std::filesystem::path binary = n > 0 ? std::string(buffer, static_cast<std::size_t>(n)) : "";
-    return binary.parent_path() / "sounds";
-}
 
 SDL_DisplayMode desktopMode() {
     SDL_DisplayMode mode{};
@@ -75,7 +70,16 @@ struct Launch {
     std::filesystem::path dataDir;
     std::chrono::steady_clock::time_point started;
     FontWarmup& fonts;
+    std::optional<std::filesystem::path> lastCrash;
 };
+
+// A player who starts the game from the desktop has no terminal to read.
+void tellOfLastCrash(engine::SystemServices& system, const std::filesystem::path& report) {
+    system.showAlert("Tessamor closed unexpectedly",
+                     "It stopped on a fault the last time it ran. A short report of what happened is in " +
+                         report.string() + ".",
+                     {"OK"}, [](int) {});
+}
 
 int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& display) {
     const RunOptions& options = launch.options;
@@ -90,8 +94,11 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
 
     engine::Scheduler scheduler;
     engine::SilentActivityLog activity;
-    SdlSoundSystem sound(soundFolder());
+    SdlSoundSystem sound(GameFiles::ofThisProgram().sounds());
     SdlSystemServices system(scheduler.queue());
+    if (launch.lastCrash) {
+        tellOfLastCrash(system, *launch.lastCrash);
+    }
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed));
     CurlHttpClient http(scheduler.queue());
@@ -133,8 +140,13 @@ int SdlRunner::run(const RunOptions& options) {
     }
     const std::filesystem::path dataDir = options.dataDir.value_or(RunOptions::defaultDataDir());
     DesktopDebugLog log(dataDir, options.verbose, std::cerr);
+    const auto lastCrash = CrashReporter::takeNewReport(dataDir);
+    if (lastCrash) {
+        engine::DebugOutput::write("tessamor: the last run crashed; its report is " + lastCrash->string());
+    }
+    CrashReporter crashes(dataDir, RunOptions::programVersion());
     try {
-        return play({options, dataDir, started, fonts}, std::move(settings), desktopMode());
+        return play({options, dataDir, started, fonts, lastCrash}, std::move(settings), desktopMode());
     } catch (const std::runtime_error& failure) {
         std::cerr << "tessamor: " << failure.what() << "\n";
         return 1;

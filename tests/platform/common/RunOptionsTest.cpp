@@ -1,5 +1,6 @@
 #include "platform/common/RunOptions.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -76,6 +77,7 @@ TEST(Usage, DescribesEveryOptionOnALineOfItsOwn) {
         {{"--headless"}, "--headless"},
         {{"--headless", "--script", "f"}, "--script FILE"},
         {{"--help"}, "-h, --help"},
+        {{"--version"}, "--version"},
     };
     std::istringstream usage(RunOptions::usage());
     std::vector<std::string> lines;
@@ -92,6 +94,15 @@ TEST(Usage, DescribesEveryOptionOnALineOfItsOwn) {
         });
         EXPECT_NE(described, lines.end()) << c.line << " has no line of its own in:\n" << RunOptions::usage();
     }
+}
+
+TEST(RunOptionsTest, VersionIsAskedForByItsOption) {
+    std::string error;
+    EXPECT_FALSE(RunOptions::parse({"--headless"}, error).version);
+    EXPECT_TRUE(RunOptions::parse({"--version"}, error).version);
+    EXPECT_TRUE(error.empty()) << error;
+    EXPECT_THAT(RunOptions::programVersion(), ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"))
+        << "the build's project version";
 }
 
 } // namespace

@@ -131,19 +131,6 @@ protected:
                 std::nullopt};
     }
 
-    // Polls the game's error output for a text while it runs.
-    static bool waitForOutput(ChildProcess& process, const std::string& text,
-                              std::chrono::milliseconds limit) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (process.running() && std::chrono::steady_clock::now() < deadline) {
-            if (process.errorOutput().find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(20ms);
-        }
-        return process.errorOutput().find(text) != std::string::npos;
-    }
-
     // The headless binary's own drawing of the splash at 1 s and of the menu at 7 s, at the window's size.
     std::pair<ScreenSummary, ScreenSummary> referenceSplashAndMenu(int width = SCREEN_W,
                                                                    int height = SCREEN_H) const {
@@ -208,7 +195,7 @@ TEST_F(DesktopSmokeTest, WindowShowsTheSplashThenTheMenuAndClosesCleanly) {
 
     VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
     ChildProcess process(game(display));
-    ASSERT_TRUE(waitForOutput(process, "first frame after", 30s)) << process.errorOutput();
+    ASSERT_TRUE(process.waitForErrorOutput("first frame after", 30s)) << process.errorOutput();
 
     ASSERT_TRUE(staysUpFor(process, 1s)) << process.errorOutput();
     ASSERT_TRUE(display.screenshot(folder_ / "splash.png"));
@@ -246,7 +233,7 @@ TEST_F(DesktopSmokeTest, FullScreenKeyWithoutAWindowManagerKeepsTheWholeStageInT
 
     VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
     ChildProcess process(game(display, W, H));
-    ASSERT_TRUE(waitForOutput(process, "first frame after", 30s)) << process.errorOutput();
+    ASSERT_TRUE(process.waitForErrorOutput("first frame after", 30s)) << process.errorOutput();
     const DisplayClient client(display.name());
     const auto window = client.findWindow("Tessamor");
     ASSERT_TRUE(window.has_value());
