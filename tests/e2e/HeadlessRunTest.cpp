@@ -258,18 +258,68 @@ TEST_P(GroupPlay, SolvesTheGroupInOrder) {
     EXPECT_EQ(out[out.size() - 2], next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay,
-                         ::testing::Values(GroupScript{"levels-2-to-5.txt", 6},
-                                           GroupScript{"levels-6-to-10.txt", 11},
-                                           GroupScript{"levels-11-to-15.txt", 16},
-                                           GroupScript{"levels-21-to-25.txt", 26},
-                                           GroupScript{"levels-31-to-35.txt", 36}),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.find('.'));
-                             std::replace(name.begin(), name.end(), '-', '_');
-                             return name;
-                         });
+// In the order of their rooms.
+const GroupScript GROUPS[] = {
+    {"levels-2-to-5.txt", 6},    {"levels-6-to-10.txt", 11},  {"levels-11-to-15.txt", 16},
+    {"levels-16-to-20.txt", 21}, {"levels-21-to-25.txt", 26}, {"levels-31-to-35.txt", 36},
+};
+
+INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay, ::testing::ValuesIn(GROUPS), [](const auto& info) {
+    std::string name = info.param.file;
+    name = name.substr(0, name.find('.'));
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+});
+
+// The rooms of a group's script, without its way in through Continue and its closing checks: from
+// its first "# Level" line up to its "get lvl".
+std::vector<std::string> groupRooms(const std::string& file) {
+    const std::vector<std::string> script = scriptLines(file);
+    const auto first = std::find_if(script.begin(), script.end(),
+                                    [](const std::string& line) { return line.rfind("# Level ", 0) == 0; });
+    const auto last = std::find(first, script.end(), "get lvl");
+    return {first, last};
+}
+
+// The room a group's script starts in: the level it saves before it presses Continue.
+int firstRoomOf(const std::string& file) {
+    const std::string saved = "setstore escapeshared_rw_so savedlevel ";
+    for (const std::string& line : scriptLines(file)) {
+        if (line.rfind(saved, 0) == 0) {
+            return std::stoi(line.substr(saved.size()));
+        }
+    }
+    return 0;
+}
+
+// A fresh install played from Play through level 1, then through each group that starts in the room
+// reached, as far as the rooms run on without a gap: at least to room 21.
+TEST(HeadlessPlay, FromAFreshInstallThroughPlayAsFarAsTheRoomsRunOn) {
+    std::vector<std::string> script = {"wait 5000", "tick", "press menu.playbutton", "tick 2"};
+    script.insert(script.end(), 6, "press spel.knop1");
+    script.insert(script.end(), {"tick", "tick 58", "press spel.okbalmovie.okbal", "tick 26"});
+    int reached = 2;
+    for (const GroupScript& group : GROUPS) {
+        if (firstRoomOf(group.file) == reached) {
+            const std::vector<std::string> rooms = groupRooms(group.file);
+            ASSERT_FALSE(rooms.empty()) << group.file;
+            script.insert(script.end(), rooms.begin(), rooms.end());
+            reached = group.nextLevel;
+        }
+    }
+    ASSERT_GE(reached, 21) << "levels 1 to 20 play one after the other";
+    script.insert(script.end(), {"get lvl", "get gameState", "store escapeshared_rw_so savedlevel"});
+    HeadlessProcess game;
+    const auto out = game.run(script);
+    for (const auto& line : out) {
+        ASSERT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+    }
+    const std::string next = std::to_string(reached);
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(out[out.size() - 6], "lvl=" + next);
+    EXPECT_EQ(out[out.size() - 4], "gameState=130");
+    EXPECT_EQ(out[out.size() - 2], next);
+}
 
 // Room 6's lamp draws its phases from the run's seeded source, so a seed gives the same lamp.
 TEST(HeadlessSeed, TheSameSeedBlinksTheSameLamp) {
