@@ -4,6 +4,7 @@
 #include "art/BarArt.h"
 #include "art/DigitArt.h"
 #include "art/DoorArt.h"
+#include "art/HoldButtonArt.h"
 #include "art/KeyArt.h"
 #include "art/KnockerArt.h"
 #include "art/LampArt.h"
@@ -29,6 +30,7 @@ void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     DigitArt::define(library);
     WheelArt::define(library);
     KnockerArt::define(library);
+    HoldButtonArt::define(library);
     SceneryArt::define(library);
     LampArt::define(library);
     LeafArt::define(library);

@@ -16,7 +16,7 @@ using engine::Paint;
 using engine::Painter;
 
 // What a key carries on its face.
-enum class Face { InstanceName, Letter, Arrow, LeftArrow, Home, Padlock };
+enum class Face { InstanceName, Letter, Arrow, LeftArrow, Home, Padlock, PointUp, Switch };
 
 constexpr std::size_t ALPHABET = 26;
 
@@ -64,6 +64,29 @@ void drawPadlock(Painter& p, double size) {
     p.fillRect(-2 * s, 7 * s, 4 * s, 11 * s, hole);
 }
 
+// A triangle pointing up: this key picks what stands above it.
+void drawPointUp(Painter& p, double size) {
+    const double s = size / 100;
+    p.beginPath();
+    p.moveTo(0, -22 * s);
+    p.lineTo(22 * s, 16 * s);
+    p.lineTo(-22 * s, 16 * s);
+    p.closePath();
+    p.fill(Paint::solid(FACE_INK));
+}
+
+// The on-off sign: a ring broken at the top with a bar through the gap.
+void drawSwitch(Painter& p, double size) {
+    const double s = size / 100;
+    p.beginPath();
+    p.arc(0, 3 * s, 20 * s, -std::numbers::pi / 2 + 0.55, 3 * std::numbers::pi / 2 - 0.55);
+    p.stroke(Paint::solid(FACE_INK), 7 * s);
+    p.beginPath();
+    p.moveTo(0, -24 * s);
+    p.lineTo(0, 2 * s);
+    p.stroke(Paint::solid(FACE_INK), 7 * s);
+}
+
 void drawLeftArrow(Painter& p, double size) {
     p.save();
     p.scale(-1, 1);
@@ -91,6 +114,10 @@ void drawFace(Painter& p, Face face, const engine::Clip& clip, double size) {
         return KeyArt::drawHouse(p, size);
     case Face::Padlock:
         return drawPadlock(p, size);
+    case Face::PointUp:
+        return drawPointUp(p, size);
+    case Face::Switch:
+        return drawSwitch(p, size);
     }
 }
 
@@ -185,6 +212,8 @@ void KeyArt::define(engine::SymbolLibrary& library) {
     library.define(keySymbol(LEFT_ARROW_KEY, KEY_SIZE, Face::LeftArrow));
     library.define(keySymbol(HOME_KEY, KEY_SIZE, Face::Home));
     library.define(keySymbol(LOCK_KEY, KEY_SIZE, Face::Padlock));
+    library.define(keySymbol(SELECT_KEY, KEY_SIZE, Face::PointUp));
+    library.define(keySymbol(SWITCH_KEY, KEY_SIZE, Face::Switch));
     for (const std::string& name : letteredKeyNames()) {
         library.define(keySymbol(name, KEY_SIZE, Face::Letter));
     }

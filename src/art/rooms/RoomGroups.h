@@ -8,6 +8,7 @@
     GROUP(Levels02to05)                                                                                      \
     GROUP(Levels06to10)                                                                                      \
     GROUP(Levels11to15)                                                                                      \
+    GROUP(Levels16to20)                                                                                      \
     GROUP(Levels21to25)                                                                                      \
     GROUP(Levels31to35)                                                                                      \
     GROUP(EndScreen)

@@ -8,25 +8,6 @@ const std::vector<RoomLook>& UnfinishedRoomsArt::rooms() {
     using Wall = RoomShell::Wall;
     using Floor = RoomShell::Floor;
     static const std::vector<RoomLook> looks = {
-        {16, RoomShell{0x3D4A5C, Wall::Tiles, 0x8A7660, Floor::Stone},
-         [](engine::Painter& p) {
-             Props::plant(p, 80, 392);
-             Props::plant(p, 410, 392);
-         }},
-        {17,
-         RoomShell{0x6A6438, Wall::Stripes, 0x8A6A3A, Floor::Boards},
-         [](engine::Painter& p) { Props::window(p, 250, 180); },
-         {},
-         {{"vogelkijkopmovie", 250, 252}}},
-        {18, RoomShell{0x5A3E4E, Wall::Plain, 0x6E5A4A, Floor::Carpet},
-         [](engine::Painter& p) { Props::sign(p, 250, 160, "\u29D7"); }},
-        {19,
-         RoomShell{0x3E5E5E, Wall::Wainscot, 0x7A5E44, Floor::Boards},
-         [](engine::Painter& p) { Props::shelf(p, 250, 150); },
-         {},
-         {{"staartmov", 200, 392}}},
-        {20, RoomShell{0x5E6A7A, Wall::Bricks, 0x6A5A4A, Floor::Stone},
-         [](engine::Painter& p) { Props::calendar(p, 250, 190, "20"); }},
         {26,
          RoomShell{0x405A70, Wall::Stripes, 0x7A6048, Floor::Boards},
          [](engine::Painter& p) {
