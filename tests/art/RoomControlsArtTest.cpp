@@ -3,6 +3,7 @@
 
 #include "art/ArtKit.h"
 #include "art/DoorArt.h"
+#include "art/HoldButtonArt.h"
 #include "art/KeyArt.h"
 #include "art/KnockerArt.h"
 #include "art/LevelScreenArt.h"
@@ -11,6 +12,7 @@
 #include "art/rooms/Level01Art.h"
 #include "art/rooms/Levels02to05Art.h"
 #include "art/rooms/Levels11to15Art.h"
+#include "art/rooms/Levels16to20Art.h"
 #include "art/rooms/Levels21to25Art.h"
 #include "art/rooms/Levels31to35Art.h"
 #include "art/rooms/RoomLooks.h"
@@ -103,6 +105,11 @@ TEST_F(RoomControlsArtTest, EachRoomHasTheControlsItsPuzzlePressesOnItsFrameOnly
         {12, {Levels11to15Art::LEVEL12_LOCK_KEY}},
         {13, {Levels11to15Art::LEVEL13_WHEELS.begin(), Levels11to15Art::LEVEL13_WHEELS.end()}},
         {14, {Levels11to15Art::LEVEL14_KNOCKER}},
+        {16, {Levels16to20Art::LETTER_WHEELS.begin(), Levels16to20Art::LETTER_WHEELS.end()}},
+        {18, {HoldButtonArt::INSTANCE}},
+        {19, {Levels16to20Art::LEVEL19_SELECTORS.begin(), Levels16to20Art::LEVEL19_SELECTORS.end()}},
+        {19, {Levels16to20Art::LEVEL19_SWITCH}},
+        {20, {Levels16to20Art::LETTER_WHEELS.begin(), Levels16to20Art::LETTER_WHEELS.end()}},
         {22, {Levels21to25Art::LEVEL22_DISPLAYS.begin(), Levels21to25Art::LEVEL22_DISPLAYS.end()}},
         {24, {Levels21to25Art::LEVEL24_KEYS.begin(), Levels21to25Art::LEVEL24_KEYS.end()}},
         {25, {Levels21to25Art::LEVEL25_WHEELS.begin(), Levels21to25Art::LEVEL25_WHEELS.end()}},
@@ -194,6 +201,29 @@ TEST_F(RoomControlsArtTest, CompassAndWalkingKeysPointWhereTheyGo) {
     EXPECT_LT(keyOn(34, LEVEL34_HOME_KEY).x, keyOn(34, LEVEL34_RIGHT_KEY).x);
 }
 
+TEST_F(RoomControlsArtTest, RoomsSixteenToTwentyTurnLetterWheelsHoldAButtonAndPickLetters) {
+    using namespace Levels16to20Art;
+    for (int room : {16, 20}) {
+        double left = 0;
+        for (const char* wheel : LETTER_WHEELS) {
+            engine::DisplayObject& placed = keyOn(room, wheel);
+            EXPECT_EQ(dynamic_cast<engine::Clip&>(placed).symbolName(), WheelArt::LETTER_WHEEL) << wheel;
+            EXPECT_GT(placed.x, left) << wheel << " in room " << room;
+            left = placed.x;
+        }
+    }
+    EXPECT_EQ(dynamic_cast<engine::Clip&>(keyOn(18, HoldButtonArt::INSTANCE)).symbolName(),
+              HoldButtonArt::SYMBOL);
+    // Each key that picks a letter stands right under it.
+    for (std::size_t i = 0; i < LEVEL19_SELECTORS.size(); ++i) {
+        engine::DisplayObject& key = keyOn(19, LEVEL19_SELECTORS[i]);
+        EXPECT_EQ(dynamic_cast<engine::Clip&>(key).symbolName(), KeyArt::SELECT_KEY);
+        EXPECT_DOUBLE_EQ(key.x, LevelScreenArt::letterX(i)) << LEVEL19_SELECTORS[i];
+        EXPECT_GT(key.y, LevelScreenArt::LETTER_Y) << LEVEL19_SELECTORS[i];
+    }
+    EXPECT_EQ(dynamic_cast<engine::Clip&>(keyOn(19, LEVEL19_SWITCH)).symbolName(), KeyArt::SWITCH_KEY);
+}
+
 struct OrderCase {
     int level;
     std::vector<std::string> answer;
@@ -252,7 +282,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyFaceArtTest,
                                            FaceCase{KeyArt::HOME_KEY, "knop1", {}, true},
                                            FaceCase{KeyArt::letteredKey('n'), "knop1", {"N"}, false},
                                            FaceCase{KeyArt::letteredKey('W'), "knop2", {"W"}, false},
-                                           FaceCase{KeyArt::LOCK_KEY, "knop2", {}, true}));
+                                           FaceCase{KeyArt::LOCK_KEY, "knop2", {}, true},
+                                           FaceCase{KeyArt::SELECT_KEY, "knop3", {}, true},
+                                           FaceCase{KeyArt::SWITCH_KEY, "knop7", {}, true}));
 
 TEST(HandArtTest, RaisedFingerReachesHigherThanAFoldedOne) {
     const ArtKit::RaisedFingers pointing = {false, true, false, false, false};

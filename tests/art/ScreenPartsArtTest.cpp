@@ -24,7 +24,9 @@ TEST_P(KeyArtTest, PressGoesInAndSpringsBackToFrameOne) {
     EXPECT_FALSE(key.isPlaying());
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyArtTest, ::testing::Values("knop", "bigknop", "knoparrow", "knoplock"));
+INSTANTIATE_TEST_SUITE_P(Keys, KeyArtTest,
+                         ::testing::Values("knop", "bigknop", "knoparrow", "knoplock", "knopselect",
+                                           "knopswitch"));
 
 class DoorArtTest : public ArtFixture {};
 

@@ -77,17 +77,45 @@ qLOMVIL& GameDriver::game() {
     return session_->controller();
 }
 
-bool GameDriver::press(const std::string& path) {
+std::optional<engine::Point> GameDriver::centreOf(const std::string& path) {
     engine::DisplayObject* target = platform::InstancePath::find(game(), path);
     const auto bounds = target != nullptr ? target->stageBounds() : std::nullopt;
     if (!bounds || system_.alert() != nullptr) {
+        return std::nullopt;
+    }
+    return bounds->centre();
+}
+
+// Down and up at one point: the press may take the instance off the screen.
+bool GameDriver::press(const std::string& path) {
+    const auto centre = centreOf(path);
+    if (!centre) {
         return false;
     }
-    const engine::Point centre = bounds->centre();
     auto& stage = session_->stage();
-    stage.pointerMove(centre.x, centre.y);
-    stage.pointerDown(centre.x, centre.y);
-    stage.pointerUp(centre.x, centre.y);
+    stage.pointerMove(centre->x, centre->y);
+    stage.pointerDown(centre->x, centre->y);
+    stage.pointerUp(centre->x, centre->y);
+    return true;
+}
+
+bool GameDriver::down(const std::string& path) {
+    const auto centre = centreOf(path);
+    if (!centre) {
+        return false;
+    }
+    auto& stage = session_->stage();
+    stage.pointerMove(centre->x, centre->y);
+    stage.pointerDown(centre->x, centre->y);
+    return true;
+}
+
+bool GameDriver::up(const std::string& path) {
+    const auto centre = centreOf(path);
+    if (!centre) {
+        return false;
+    }
+    session_->stage().pointerUp(centre->x, centre->y);
     return true;
 }
 

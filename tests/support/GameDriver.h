@@ -12,6 +12,7 @@
 #include "platform/sim/SimExtensionHost.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ public:
     // Presses the centre of an instance's hit shape (move, down, up) through real hit testing; false
     // when the instance is not on screen or takes no pointer, or while a dialog keeps the pointer.
     bool press(const std::string& path);
+    // The pointer moved onto an instance's centre and pressed down there, or let go there: a press
+    // held across ticks. False as for press.
+    bool down(const std::string& path);
+    bool up(const std::string& path);
     // A clip by path (see InstancePath), or null when it is not on screen.
     engine::Clip* clip(const std::string& path);
     // Waits, tick by tick, until the state is reached; false after the limit.
@@ -62,6 +67,8 @@ public:
     platform::SimExtensionHost& extensions() { return *extensions_; }
 
 private:
+    std::optional<engine::Point> centreOf(const std::string& path);
+
     engine::Scheduler scheduler_;
     platform::RecordingActivityLog activity_;
     platform::RecordingSoundSystem sound_{activity_};

@@ -10,13 +10,13 @@ void RoomFixture::enterLevel(int level) {
     ASSERT_EQ(game().lvl, level);
 }
 
-std::string RoomFixture::restingLetters() {
+std::string RoomFixture::restingLetters(LetterArt::State look) {
     driver->tick(12);
     std::string row;
     for (std::size_t i = 0; i < qLOMVIL::LETTERS.size(); ++i) {
         const engine::Clip* letter = driver->clip(letterPath(i));
         EXPECT_FALSE(letter->isPlaying());
-        row += LetterArt::restingStateAt(letter->currentFrame()) == LetterArt::State::On ? '1' : '0';
+        row += LetterArt::restingStateAt(letter->currentFrame()) == look ? '1' : '0';
     }
     return row;
 }

@@ -2,6 +2,8 @@
 
 #include "game/GameFixture.h"
 
+#include "art/LetterArt.h"
+
 #include <map>
 #include <string>
 
@@ -14,7 +16,9 @@ protected:
     bool solved() { return game().gameState >= qLOMVIL::STATE_LEVEL_UP; }
     static std::string letterPath(std::size_t i) { return std::string("spel.") + qLOMVIL::LETTERS[i]; }
     // Which letters rest lit once their transitions are over ('1' lit, '0' not, E first).
-    std::string restingLetters();
+    std::string restingLetters() { return restingLetters(LetterArt::State::On); }
+    // Which letters rest in one look ('1' in it, '0' not, E first).
+    std::string restingLetters(LetterArt::State look);
     // Every field of the controller by its name.
     std::map<std::string, nlohmann::json> fields();
     // The fields that differ between two snapshots, one "name: before -> after" a line.

@@ -12,6 +12,16 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 bool isPress(const std::string& move) {
     return !startsWith(move, "tick ") && !startsWith(move, "until ") && !startsWith(move, "move ");
 }
+
+// The control a press, or a hold of it, goes to.
+std::string controlOf(const std::string& move) {
+    for (const std::string hold : {"down ", "up "}) {
+        if (startsWith(move, hold)) {
+            return move.substr(hold.size());
+        }
+    }
+    return move;
+}
 } // namespace
 
 void EveryRoom::play(const std::string& move) {
@@ -28,6 +38,10 @@ void EveryRoom::play(const std::string& move) {
         double x = 0, y = 0;
         ASSERT_TRUE(point >> x >> y) << move;
         driver->session().stage().pointerMove(x, y);
+    } else if (startsWith(move, "down ")) {
+        ASSERT_TRUE(driver->down("spel." + controlOf(move))) << move;
+    } else if (startsWith(move, "up ")) {
+        ASSERT_TRUE(driver->up("spel." + controlOf(move))) << move;
     } else {
         ASSERT_TRUE(driver->press("spel." + move)) << move;
     }
@@ -43,7 +57,7 @@ std::vector<std::string> EveryRoom::controls() const {
     std::set<std::string> once;
     for (const std::string& move : GetParam().shortest) {
         if (isPress(move)) {
-            once.insert(move);
+            once.insert(controlOf(move));
         }
     }
     return {once.begin(), once.end()};
@@ -98,7 +112,7 @@ TEST_P(EveryRoom, TheShortestWayOutSolvesOnItsLastMove) {
         play(c.shortest[i]);
     }
     EXPECT_TRUE(solved());
-    EXPECT_EQ(restingLetters(), "111111");
+    EXPECT_EQ(restingLetters(c.solvedLook), "111111");
 }
 
 // A push key plays its press at once; the sound may come on the press or, where a per-tick step

@@ -2,6 +2,8 @@
 
 #include "game/levels/RoomFixture.h"
 
+#include "art/LetterArt.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,8 +13,9 @@
 // INSTANTIATE_TEST_SUITE_P(Group, EveryRoom, ...).
 //
 // A move is the path of a control under the level screen to press ("knop1", "blad1.bbutton"),
-// "tick N" to let N ticks pass, "until FIELD" to tick until the controller's field is true, or
-// "move X Y" to move the pointer to a stage point without pressing.
+// "down PATH" and "up PATH" to press a control and hold it until it is let go, "tick N" to let N
+// ticks pass, "until FIELD" to tick until the controller's field is true, or "move X Y" to move the
+// pointer to a stage point without pressing.
 struct RoomPlay {
     const char* name;
     int level;
@@ -27,6 +30,8 @@ struct RoomPlay {
     // Letters pressed as switches beside the room's keys (room 12's letters and its lock key): they
     // click as switches ("soundklikklak") and play no key press.
     std::vector<std::string> letterSwitches = {};
+    // The look every letter rests in once the room is solved (room 17: yellow).
+    LetterArt::State solvedLook = LetterArt::State::On;
 };
 
 inline void PrintTo(const RoomPlay& c, std::ostream* os) {
