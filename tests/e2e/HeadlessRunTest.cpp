@@ -262,6 +262,7 @@ INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay,
                          ::testing::Values(GroupScript{"levels-2-to-5.txt", 6},
                                            GroupScript{"levels-6-to-10.txt", 11},
                                            GroupScript{"levels-11-to-15.txt", 16},
+                                           GroupScript{"levels-16-to-20.txt", 21},
                                            GroupScript{"levels-21-to-25.txt", 26},
                                            GroupScript{"levels-31-to-35.txt", 36}),
                          [](const auto& info) {
@@ -270,6 +271,39 @@ INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// The rooms of a group's script, without its way in through Continue and its closing checks: from
+// its first "# Level" line up to its "get lvl".
+std::vector<std::string> groupRooms(const std::string& file) {
+    const std::vector<std::string> script = scriptLines(file);
+    const auto first = std::find_if(script.begin(), script.end(),
+                                    [](const std::string& line) { return line.rfind("# Level ", 0) == 0; });
+    const auto last = std::find(first, script.end(), "get lvl");
+    return {first, last};
+}
+
+// A fresh install played from Play through level 1 and every group in turn, to room 21.
+TEST(HeadlessPlay, FromAFreshInstallThroughPlayToRoomTwentyOne) {
+    std::vector<std::string> script = {"wait 5000", "tick", "press menu.playbutton", "tick 2"};
+    script.insert(script.end(), 6, "press spel.knop1");
+    script.insert(script.end(), {"tick", "tick 58", "press spel.okbalmovie.okbal", "tick 26"});
+    for (const char* group :
+         {"levels-2-to-5.txt", "levels-6-to-10.txt", "levels-11-to-15.txt", "levels-16-to-20.txt"}) {
+        const std::vector<std::string> rooms = groupRooms(group);
+        ASSERT_FALSE(rooms.empty()) << group;
+        script.insert(script.end(), rooms.begin(), rooms.end());
+    }
+    script.insert(script.end(), {"get lvl", "get gameState", "store escapeshared_rw_so savedlevel"});
+    HeadlessProcess game;
+    const auto out = game.run(script);
+    for (const auto& line : out) {
+        ASSERT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+    }
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(out[out.size() - 6], "lvl=21");
+    EXPECT_EQ(out[out.size() - 4], "gameState=130");
+    EXPECT_EQ(out[out.size() - 2], "21");
+}
 
 // Room 6's lamp draws its phases from the run's seeded source, so a seed gives the same lamp.
 TEST(HeadlessSeed, TheSameSeedBlinksTheSameLamp) {
