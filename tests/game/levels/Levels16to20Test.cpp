@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -28,9 +30,12 @@ std::vector<std::string> wheelPresses(const std::array<int, 6>& counts) {
     return presses;
 }
 
-// A wheel pressed some more times after a first run of presses.
-std::vector<std::string> then(std::vector<std::string> presses, std::size_t wheel, int times) {
-    presses.insert(presses.end(), static_cast<std::size_t>(times), LETTER_WHEELS[wheel]);
+// Presses on the letter wheels in runs: wheel w (1 for the left one) pressed n times, for each {w, n}.
+std::vector<std::string> wheelRuns(std::initializer_list<std::pair<std::size_t, int>> runs) {
+    std::vector<std::string> presses;
+    for (const auto& [wheel, times] : runs) {
+        presses.insert(presses.end(), static_cast<std::size_t>(times), LETTER_WHEELS.at(wheel - 1));
+    }
     return presses;
 }
 
@@ -107,21 +112,22 @@ INSTANTIATE_TEST_SUITE_P(
     LetterWheels, PressRun,
     ::testing::Values(
         PlayCase{"Escape", 16, wheelPresses(ESCAPE), true, "111111"},
-        PlayCase{"EscapeRightToLeft", 16, then(then(wheelPresses({0, 0, 0, 0, 15, 4}), 2, 2), 1, 18), false,
+        PlayCase{"EscapeRightToLeft", 16, wheelRuns({{6, 4}, {5, 15}, {3, 2}, {2, 18}, {1, 4}}), true,
+                 "111111"},
+        PlayCase{"EscapeButTheFirstE", 16, wheelRuns({{6, 4}, {5, 15}, {3, 2}, {2, 18}}), false, "000000"},
+        PlayCase{"FourthWheelOffA", 16, wheelRuns({{1, 4}, {2, 18}, {3, 2}, {4, 1}, {5, 15}, {6, 4}}), false,
                  "000000"},
-        PlayCase{"EscapeRightToLeftThenE", 16,
-                 then(then(then(wheelPresses({0, 0, 0, 0, 15, 4}), 2, 2), 1, 18), 0, 4), true, "111111"},
-        PlayCase{"FourthWheelOffA", 16, then(wheelPresses({4, 18, 2, 0, 15, 4}), 3, 1), false, "000000"},
         PlayCase{"FourthWheelRoundToAOnItsTwentySixthPress", 16,
-                 then(then(wheelPresses({4, 18, 2, 1, 15, 0}), 5, 4), 3, 25), true, "111111"},
-        PlayCase{"FourthWheelOneShortOfA", 16, then(wheelPresses({4, 18, 2, 1, 15, 4}), 3, 24), false,
-                 "000000"},
+                 wheelRuns({{4, 1}, {1, 4}, {2, 18}, {3, 2}, {5, 15}, {6, 4}, {4, 25}}), true, "111111"},
+        PlayCase{"FourthWheelOneShortOfA", 16,
+                 wheelRuns({{4, 1}, {1, 4}, {2, 18}, {3, 2}, {5, 15}, {6, 4}, {4, 24}}), false, "000000"},
         PlayCase{"AWheelRoundOnceMore", 16, wheelPresses({30, 18, 2, 0, 15, 4}), true, "111111"},
         PlayCase{"FirstWheelOnePastE", 16, wheelPresses({5, 18, 2, 0, 15, 4}), false, "000000"},
         PlayCase{"Twenty", 20, wheelPresses(TWENTY), true, "111111"},
         PlayCase{"EscapeIsNotTwenty", 20, wheelPresses(ESCAPE), false, "000000"},
         PlayCase{"LastWheelAtXNotY", 20, wheelPresses({19, 22, 4, 13, 19, 23}), false, "000000"},
-        PlayCase{"YReachedLast", 20, then(wheelPresses({19, 22, 4, 13, 19, 23}), 5, 1), true, "111111"}),
+        PlayCase{"YReachedLast", 20, wheelRuns({{6, 23}, {1, 19}, {2, 22}, {3, 4}, {4, 13}, {5, 19}, {6, 1}}),
+                 true, "111111"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
