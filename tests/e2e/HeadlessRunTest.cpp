@@ -264,6 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay,
                                            GroupScript{"levels-11-to-15.txt", 16},
                                            GroupScript{"levels-16-to-20.txt", 21},
                                            GroupScript{"levels-21-to-25.txt", 26},
+                                           GroupScript{"levels-26-to-30.txt", 31},
                                            GroupScript{"levels-31-to-35.txt", 36}),
                          [](const auto& info) {
                              std::string name = info.param.file;
