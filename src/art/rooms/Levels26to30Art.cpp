@@ -47,7 +47,8 @@ void mouthOpenFigure(Painter& p, double cx, double cy) {
     p.moveTo(cx, cy);
     p.arc(cx, cy, R, MOUTH, 2 * PI - MOUTH);
     p.closePath();
-    p.fill(Paint::radial(cx - 8, cy - 10, 4, cx, cy, R, {{0, Color::rgb(0xFFE680)}, {1, Color::rgb(0xE8B820)}}));
+    p.fill(
+        Paint::radial(cx - 8, cy - 10, 4, cx, cy, R, {{0, Color::rgb(0xFFE680)}, {1, Color::rgb(0xE8B820)}}));
     p.fillCircle(cx + 3, cy - 15, 3.5, Paint::solid(Palette::ink));
     for (int dot = 0; dot < 3; ++dot) {
         p.fillCircle(cx + R + 14 + dot * 16, cy, 4, Paint::solid(Color::rgb(0xFBF8EC)));
@@ -57,9 +58,9 @@ void mouthOpenFigure(Painter& p, double cx, double cy) {
 void drawRoom26(Painter& p) {
     constexpr double CX = 250, CY = 220, W = 300, H = 120;
     ArtKit::raisedPanel(p, CX - W / 2, CY - H / 2, W, H, 10, Color::rgb(0x2A3A52), Color::rgb(0x1C2838));
-    eye(p, CX - 90, CY);
-    ArtKit::caption(p, "+", CX - 30, CY + 14, 40, Palette::cream);
-    mouthOpenFigure(p, CX + 20, CY);
+    eye(p, CX - 78, CY);
+    ArtKit::caption(p, "+", CX - 18, CY + 14, 40, Palette::cream);
+    mouthOpenFigure(p, CX + 32, CY);
     Props::plant(p, 90, 392);
 }
 
@@ -197,8 +198,8 @@ void drawRoom30(Painter& p) {
         tally(p, LevelScreenArt::letterX(i), LETTER_BOTTOM + 12, static_cast<int>(i) + 1);
     }
     constexpr double PLATE_W = 250, PLATE_H = 110;
-    ArtKit::raisedPanel(p, (SELECTOR_X + SWITCH_X) / 2 - PLATE_W / 2, KEYS_Y - PLATE_H / 2, PLATE_W, PLATE_H, 12,
-                        Palette::cream, Color::rgb(0xD8CCB6));
+    ArtKit::raisedPanel(p, (SELECTOR_X + SWITCH_X) / 2 - PLATE_W / 2, KEYS_Y - PLATE_H / 2, PLATE_W, PLATE_H,
+                        12, Palette::cream, Color::rgb(0xD8CCB6));
 }
 } // namespace
 

@@ -216,7 +216,9 @@ const std::vector<Room>& rooms() {
          {{LEVEL29_WHEELS[0], onL29Knop1ClickEvent},
           {LEVEL29_WHEELS[1], onL29Knop2ClickEvent},
           {LEVEL29_WHEELS[2], onL29Knop3ClickEvent}}},
-        {30, setUpLevel30, {{LEVEL30_SELECTOR, onL30Knop1ClickEvent}, {LEVEL30_SWITCH, onL30Knop2ClickEvent}}},
+        {30,
+         setUpLevel30,
+         {{LEVEL30_SELECTOR, onL30Knop1ClickEvent}, {LEVEL30_SWITCH, onL30Knop2ClickEvent}}},
     };
     return list;
 }

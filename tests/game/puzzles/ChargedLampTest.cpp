@@ -25,7 +25,8 @@ TEST(ChargedLamp, BurnsAsManyTicksAfterTheReleaseAsTheButtonWasHeld) {
         {"ThreeTicksHeld", "HHH.....", "00011100"},
         {"TwoSecondsHeld", times(48, 'H') + times(50, '.'), times(48, '0') + times(48, '1') + "00"},
         // A new hold lets the light run down; its release replaces what is left, it never adds.
-        {"AShortHoldWhileLitCutsTheLightShort", times(60, 'H') + times(30, '.') + times(5, 'H') + times(8, '.'),
+        {"AShortHoldWhileLitCutsTheLightShort",
+         times(60, 'H') + times(30, '.') + times(5, 'H') + times(8, '.'),
          times(60, '0') + times(35, '1') + "11111000"},
         {"AHoldWhileLitRechargesOnItsRelease", "HHH.HH.....", "00011111000"},
         {"HeldAgainAfterTheDark", "HH....HH....", "001100001100"},
