@@ -366,15 +366,10 @@ TEST_F(LevelRoom, Level28AHoldOfTwoSecondsLightsTheLampForTheNextTwoSeconds) {
 
 TEST_F(LevelRoom, Level28TheLampStopsAsItWasOnceSolved) {
     enterLevel(28);
-    for (const std::string& press : plus(charge(40), {})) {
-        if (press.rfind("tick ", 0) == 0) {
-            driver->tick(std::stoi(press.substr(5)));
-        } else if (press.rfind("down ", 0) == 0) {
-            ASSERT_TRUE(driver->down(HOLD_BUTTON));
-        } else {
-            ASSERT_TRUE(driver->up(HOLD_BUTTON));
-        }
-    }
+    ASSERT_TRUE(driver->down(HOLD_BUTTON));
+    driver->tick(40);
+    ASSERT_TRUE(driver->up(HOLD_BUTTON));
+    driver->tick();
     for (std::size_t i = 0; i < LETTERS.size(); ++i) {
         ASSERT_TRUE(driver->press(letterPath(i)));
     }
