@@ -14,6 +14,7 @@
 #include "art/rooms/Levels11to15Art.h"
 #include "art/rooms/Levels16to20Art.h"
 #include "art/rooms/Levels21to25Art.h"
+#include "art/rooms/Levels26to30Art.h"
 #include "art/rooms/Levels31to35Art.h"
 #include "art/rooms/RoomLooks.h"
 #include "engine/SymbolLibrary.h"
@@ -113,6 +114,10 @@ TEST_F(RoomControlsArtTest, EachRoomHasTheControlsItsPuzzlePressesOnItsFrameOnly
         {22, {Levels21to25Art::LEVEL22_DISPLAYS.begin(), Levels21to25Art::LEVEL22_DISPLAYS.end()}},
         {24, {Levels21to25Art::LEVEL24_KEYS.begin(), Levels21to25Art::LEVEL24_KEYS.end()}},
         {25, {Levels21to25Art::LEVEL25_WHEELS.begin(), Levels21to25Art::LEVEL25_WHEELS.end()}},
+        {27, {Levels26to30Art::LEVEL27_KEYS.begin(), Levels26to30Art::LEVEL27_KEYS.end()}},
+        {28, {HoldButtonArt::INSTANCE}},
+        {29, {Levels26to30Art::LEVEL29_WHEELS.begin(), Levels26to30Art::LEVEL29_WHEELS.end()}},
+        {30, {Levels26to30Art::LEVEL30_SELECTOR, Levels26to30Art::LEVEL30_SWITCH}},
         {31, {Levels31to35Art::LEVEL31_KEYS.begin(), Levels31to35Art::LEVEL31_KEYS.end()}},
         {32, {Levels31to35Art::LEVEL32_WHEELS.begin(), Levels31to35Art::LEVEL32_WHEELS.end()}},
         {34,

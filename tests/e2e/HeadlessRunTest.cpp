@@ -261,7 +261,8 @@ TEST_P(GroupPlay, SolvesTheGroupInOrder) {
 // In the order of their rooms.
 const GroupScript GROUPS[] = {
     {"levels-2-to-5.txt", 6},    {"levels-6-to-10.txt", 11},  {"levels-11-to-15.txt", 16},
-    {"levels-16-to-20.txt", 21}, {"levels-21-to-25.txt", 26}, {"levels-31-to-35.txt", 36},
+    {"levels-16-to-20.txt", 21}, {"levels-21-to-25.txt", 26}, {"levels-26-to-30.txt", 31},
+    {"levels-31-to-35.txt", 36},
 };
 
 INSTANTIATE_TEST_SUITE_P(Headless, GroupPlay, ::testing::ValuesIn(GROUPS), [](const auto& info) {

@@ -10,5 +10,6 @@
     GROUP(Levels11to15)                                                                                      \
     GROUP(Levels16to20)                                                                                      \
     GROUP(Levels21to25)                                                                                      \
+    GROUP(Levels26to30)                                                                                      \
     GROUP(Levels31to35)                                                                                      \
     GROUP(EndScreen)

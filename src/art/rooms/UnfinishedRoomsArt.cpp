@@ -8,28 +8,6 @@ const std::vector<RoomLook>& UnfinishedRoomsArt::rooms() {
     using Wall = RoomShell::Wall;
     using Floor = RoomShell::Floor;
     static const std::vector<RoomLook> looks = {
-        {26,
-         RoomShell{0x405A70, Wall::Stripes, 0x7A6048, Floor::Boards},
-         [](engine::Painter& p) {
-             Props::window(p, 120, 180);
-             Props::sign(p, 340, 160, "\u25CB");
-         },
-         {},
-         {{"ooglid", 340, 260}}},
-        {27, RoomShell{0x5A5040, Wall::Bricks, 0x5A5A5A, Floor::Stone},
-         [](engine::Painter& p) { Props::sign(p, 250, 170, "4 x 4"); }},
-        {28,
-         RoomShell{0x3A4A3A, Wall::Plain, 0x6A4E3A, Floor::Boards},
-         [](engine::Painter& p) { Props::lamp(p, 250, 300); },
-         {},
-         {{"vogelpiktmovie", 120, 426}}},
-        {29, RoomShell{0x4E5E7E, Wall::Dots, 0x8A8A7A, Floor::Checks},
-         [](engine::Painter& p) { Props::sign(p, 250, 170, "404"); }},
-        {30,
-         RoomShell{0x6A5A4A, Wall::Wainscot, 0x5A4636, Floor::Boards},
-         [](engine::Painter& p) { Props::sign(p, 200, 160, "|||| |||| ||"); },
-         {},
-         {{"vogeleindjump", 320, 430}}},
         {36, RoomShell{0x5A4A3A, Wall::Stripes, 0x6A6A7A, Floor::Checks},
          [](engine::Painter& p) { Props::sign(p, 120, 180, "\u2191"); }},
         {37,
