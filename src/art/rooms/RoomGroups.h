@@ -10,4 +10,5 @@
     GROUP(Levels11to15)                                                                                      \
     GROUP(Levels21to25)                                                                                      \
     GROUP(Levels31to35)                                                                                      \
+    GROUP(Levels36to40)                                                                                      \
     GROUP(EndScreen)
