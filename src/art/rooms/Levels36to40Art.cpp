@@ -83,15 +83,15 @@ void drawRoom37(Painter& p) {
 
 // --- Room 38: six displays in two rows of three under the letter row they are to spell.
 
-constexpr double DISPLAY_SCALE = 1.1;
-constexpr std::array<double, 3> DISPLAY_X = {80, 215, 350};
+// Wide displays, so that six fit and every bar is still a fingertip.
+constexpr std::array<double, 3> DISPLAY_X = {72, 202, 332};
 constexpr std::array<double, 2> DISPLAY_Y = {162, 290};
 
 std::vector<RoomLook::Control> level38Displays() {
     std::vector<RoomLook::Control> displays;
     for (std::size_t i = 0; i < LEVEL38_DISPLAYS.size(); ++i) {
-        displays.push_back({LEVEL38_DISPLAYS[i], SegmentDisplayArt::DISPLAY, DISPLAY_X[i % 3],
-                            DISPLAY_Y[i / 3], DISPLAY_SCALE});
+        displays.push_back(
+            {LEVEL38_DISPLAYS[i], SegmentDisplayArt::WIDE_DISPLAY, DISPLAY_X[i % 3], DISPLAY_Y[i / 3]});
     }
     return displays;
 }
