@@ -84,7 +84,7 @@ void drawRoom37(Painter& p) {
 // --- Room 38: six displays in two rows of three under the letter row they are to spell.
 
 // Wide displays, so that six fit and every bar is still a fingertip.
-constexpr std::array<double, 3> DISPLAY_X = {72, 202, 332};
+constexpr std::array<double, 3> DISPLAY_X = {72, 212, 352};
 constexpr std::array<double, 2> DISPLAY_Y = {162, 290};
 
 std::vector<RoomLook::Control> level38Displays() {
@@ -122,7 +122,7 @@ void drawRoom39(Painter& p) {
 
 // --- Room 40: the game's title on a poster, a bird perched on its frame, and the title's keys.
 
-constexpr double POSTER_X = 235, POSTER_Y = 150, POSTER_W = 250, POSTER_H = 74;
+constexpr double POSTER_X = 235, POSTER_Y = 166, POSTER_W = 250, POSTER_H = 74;
 
 // Two rows of four, mixed so that no row reads the title.
 const KeyRow& level40Row(std::size_t row) {
@@ -132,7 +132,7 @@ const KeyRow& level40Row(std::size_t row) {
           {LEVEL40_KEYS[7], "knop"},
           {LEVEL40_KEYS[2], "knop"}},
          POSTER_X,
-         236,
+         252,
          66,
          1},
         {{{LEVEL40_KEYS[4], "knop"},
@@ -140,7 +140,7 @@ const KeyRow& level40Row(std::size_t row) {
           {LEVEL40_KEYS[1], "knop"},
           {LEVEL40_KEYS[3], "knop"}},
          POSTER_X,
-         304,
+         320,
          66,
          1},
     };
