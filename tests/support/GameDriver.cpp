@@ -80,14 +80,20 @@ qLOMVIL& GameDriver::game() {
 bool GameDriver::press(const std::string& path) {
     engine::DisplayObject* target = platform::InstancePath::find(game(), path);
     const auto bounds = target != nullptr ? target->stageBounds() : std::nullopt;
-    if (!bounds || system_.alert() != nullptr) {
+    return bounds && pressAt(path, bounds->centre().y);
+}
+
+bool GameDriver::pressAt(const std::string& path, double y) {
+    engine::DisplayObject* target = platform::InstancePath::find(game(), path);
+    const auto bounds = target != nullptr ? target->stageBounds() : std::nullopt;
+    if (!bounds || y < bounds->y || y >= bounds->y + bounds->h || system_.alert() != nullptr) {
         return false;
     }
-    const engine::Point centre = bounds->centre();
+    const double x = bounds->centre().x;
     auto& stage = session_->stage();
-    stage.pointerMove(centre.x, centre.y);
-    stage.pointerDown(centre.x, centre.y);
-    stage.pointerUp(centre.x, centre.y);
+    stage.pointerMove(x, y);
+    stage.pointerDown(x, y);
+    stage.pointerUp(x, y);
     return true;
 }
 

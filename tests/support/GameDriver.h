@@ -42,6 +42,8 @@ public:
     // Presses the centre of an instance's hit shape (move, down, up) through real hit testing; false
     // when the instance is not on screen or takes no pointer, or while a dialog keeps the pointer.
     bool press(const std::string& path);
+    // Presses an instance at stage height y, across its centre; false also when y misses it.
+    bool pressAt(const std::string& path, double y);
     // A clip by path (see InstancePath), or null when it is not on screen.
     engine::Clip* clip(const std::string& path);
     // Waits, tick by tick, until the state is reached; false after the limit.

@@ -12,6 +12,13 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 bool isPress(const std::string& move) {
     return !startsWith(move, "tick ") && !startsWith(move, "until ") && !startsWith(move, "move ");
 }
+
+const std::string AT = " at ";
+
+// The control a press presses, wherever on it.
+std::string controlOf(const std::string& press) {
+    return press.substr(0, press.find(AT));
+}
 } // namespace
 
 void EveryRoom::play(const std::string& move) {
@@ -28,6 +35,9 @@ void EveryRoom::play(const std::string& move) {
         double x = 0, y = 0;
         ASSERT_TRUE(point >> x >> y) << move;
         driver->session().stage().pointerMove(x, y);
+    } else if (const std::size_t at = move.find(AT); at != std::string::npos) {
+        ASSERT_TRUE(driver->pressAt("spel." + controlOf(move), std::stod(move.substr(at + AT.size()))))
+            << move;
     } else {
         ASSERT_TRUE(driver->press("spel." + move)) << move;
     }
@@ -43,7 +53,7 @@ std::vector<std::string> EveryRoom::controls() const {
     std::set<std::string> once;
     for (const std::string& move : GetParam().shortest) {
         if (isPress(move)) {
-            once.insert(move);
+            once.insert(controlOf(move));
         }
     }
     return {once.begin(), once.end()};

@@ -12,7 +12,8 @@
 //
 // A move is the path of a control under the level screen to press ("knop1", "blad1.bbutton"),
 // "tick N" to let N ticks pass, "until FIELD" to tick until the controller's field is true, or
-// "move X Y" to move the pointer to a stage point without pressing.
+// "move X Y" to move the pointer to a stage point without pressing; "PATH at Y" presses the control
+// at stage height Y (a knock up the tall knocker).
 struct RoomPlay {
     const char* name;
     int level;
