@@ -16,8 +16,8 @@ using engine::Paint;
 using engine::Painter;
 
 constexpr double W = KnockerArt::WIDTH, H = KnockerArt::HEIGHT;
-// The ring hangs from the boss near the top of the plate (or of the knocker's middle, on the tall
-// plate) and strikes the stud near its foot.
+// The ring hangs from the boss near the top of the small plate and strikes the stud near its foot; on
+// the tall plate it hangs the same way about the plate's middle.
 constexpr double PIVOT_Y = -H / 2 + 24, RING_R = 24, STUD_Y = PIVOT_Y + 2 * RING_R + 4;
 constexpr double RUNG_GAP = 30;
 

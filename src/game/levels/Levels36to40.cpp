@@ -234,6 +234,7 @@ void onL39Knop3ClickEvent(qLOMVIL& c) {
 
 const std::string LEVEL40_ANSWER = "58qlomvil";
 
+// The room's controls are disarmed while lvl still names it.
 void level40succes(qLOMVIL& c) {
     c.roomSolved(qLOMVIL::STATE_EINDLEVEL_UP_LOOP);
     c.showLetters("on");
