@@ -86,6 +86,21 @@ void drawBirdAndBall(Painter& p, const engine::Clip& clip) {
     ArtKit::bird(p, {0.2, hop > 8 ? 1.0 : 0.0, Palette::accent, Palette::accentGlow});
     p.restore();
 }
+
+// Flapping harder as it climbs out of the room, smaller as it goes.
+void drawPosterBird(Painter& p, const engine::Clip& clip) {
+    const int frame = clip.currentFrame();
+    if (frame > PerchBirdArt::FLIGHT_FRAMES) {
+        return;
+    }
+    const double t = frame <= 1 ? 0 : double(frame - 1) / PerchBirdArt::FLIGHT_FRAMES;
+    p.save();
+    p.translate(90 * t, -130 * t * t - 20 * t);
+    p.scale(1 - 0.5 * t, 1 - 0.5 * t);
+    const double wings = frame <= 1 ? 0 : 0.5 + 0.5 * std::sin(frame * 1.6);
+    ArtKit::bird(p, {0.4, wings, Palette::accent, Palette::accentGlow});
+    p.restore();
+}
 } // namespace
 
 void PerchBirdArt::define(engine::SymbolLibrary& library) {
@@ -108,4 +123,12 @@ void PerchBirdArt::define(engine::SymbolLibrary& library) {
     SymbolKit::stopOn(bounce, bounce.totalFrames);
     bounce.draw = drawBirdAndBall;
     library.define(std::move(bounce));
+
+    engine::Symbol flight;
+    flight.name = POSTER_BIRD;
+    flight.totalFrames = 1 + FLIGHT_FRAMES;
+    SymbolKit::stopOn(flight, 1);
+    SymbolKit::stopOn(flight, flight.totalFrames);
+    flight.draw = drawPosterBird;
+    library.define(std::move(flight));
 }

@@ -13,17 +13,29 @@ using engine::Color;
 using engine::Paint;
 using engine::Painter;
 
-constexpr double LENGTH = SegmentDisplayArt::BAR_LENGTH, THICK = SegmentDisplayArt::BAR_THICKNESS;
-// Drawn a little shorter and much thinner than the strip that takes its presses.
-constexpr double DRAWN_LENGTH = LENGTH - 2, DRAWN_THICK = 15;
+constexpr double LENGTH = SegmentDisplayArt::BAR_LENGTH, GAP = SegmentDisplayArt::BAR_GAP;
+// Drawn a little shorter than the strip that takes its presses.
+constexpr double DRAWN_LENGTH = LENGTH - 2;
 constexpr double PANEL_MARGIN = 5, BEZEL = 3;
 
 const Color UNLIT_BAR = Color::rgb(0x3A3430);
 const Color UNLIT_EDGE = Color::rgb(0x4E4640);
 
+// One kind of display: its symbols, how thick its strips are and how thick its bars are drawn, much
+// thinner than the strips.
+struct Kind {
+    const char* display;
+    const char* segment;
+    double strip, drawn;
+};
+constexpr Kind NARROW = {SegmentDisplayArt::DISPLAY, SegmentDisplayArt::SEGMENT,
+                         SegmentDisplayArt::BAR_THICKNESS, 15};
+constexpr Kind WIDE = {SegmentDisplayArt::WIDE_DISPLAY, SegmentDisplayArt::WIDE_SEGMENT,
+                       SegmentDisplayArt::WIDE_BAR_THICKNESS, 20};
+
 // A bar across, centred at the origin, with pointed ends as on a real display.
-void barPath(Painter& p) {
-    const double half = DRAWN_LENGTH / 2, t = DRAWN_THICK / 2;
+void barPath(Painter& p, double thick) {
+    const double half = DRAWN_LENGTH / 2, t = thick / 2;
     p.beginPath();
     p.moveTo(-half, 0);
     p.lineTo(-half + t, -t);
@@ -34,7 +46,7 @@ void barPath(Painter& p) {
     p.closePath();
 }
 
-void drawSegment(Painter& p, const engine::Clip& clip) {
+void drawSegment(Painter& p, const engine::Clip& clip, double thick) {
     const bool lit = clip.currentFrame() == SegmentDisplayArt::LIT;
     if (lit) {
         p.save();
@@ -42,18 +54,16 @@ void drawSegment(Painter& p, const engine::Clip& clip) {
         ArtKit::glow(p, 0, 0, DRAWN_LENGTH * 0.75, Palette::accent.withAlpha(0.55));
         p.restore();
     }
-    barPath(p);
-    p.fill(lit ? Paint::linear(0, -DRAWN_THICK / 2, 0, DRAWN_THICK / 2,
-                               {{0, Palette::accentGlow}, {1, Palette::accent}})
+    barPath(p, thick);
+    p.fill(lit ? Paint::linear(0, -thick / 2, 0, thick / 2, {{0, Palette::accentGlow}, {1, Palette::accent}})
                : Paint::solid(UNLIT_BAR));
-    barPath(p);
+    barPath(p, thick);
     p.stroke(Paint::solid(lit ? Palette::accentGlow : UNLIT_EDGE), 1.5);
 }
 
 // The dark glass the bars sit in, a little wider than the strips they take presses over.
-void drawPanel(Painter& p, const engine::Clip&) {
-    const double w = SegmentDisplayArt::WIDTH + 2 * PANEL_MARGIN,
-                 h = SegmentDisplayArt::HEIGHT + 2 * PANEL_MARGIN;
+void drawPanel(Painter& p, double stripsWide, double stripsHigh) {
+    const double w = stripsWide + 2 * PANEL_MARGIN, h = stripsHigh + 2 * PANEL_MARGIN;
     ArtKit::raisedPanel(p, -w / 2 - BEZEL, -h / 2 - BEZEL, w + 2 * BEZEL, h + 2 * BEZEL, 8,
                         Color::rgb(0x5A5E68), Color::rgb(0x33363E));
     ArtKit::verticalGradient(p, -w / 2, -h / 2, w, h, Color::rgb(0x1E1A18), Color::rgb(0x100E0D));
@@ -63,36 +73,39 @@ void drawPanel(Painter& p, const engine::Clip&) {
     p.stroke(Paint::solid(Color{1, 1, 1, 0.08}), 3);
 }
 
-engine::Symbol segmentSymbol() {
+engine::Symbol segmentSymbol(const Kind& kind) {
     engine::Symbol bar;
-    bar.name = SegmentDisplayArt::SEGMENT;
+    bar.name = kind.segment;
     bar.totalFrames = SegmentDisplayArt::LIT;
     SymbolKit::stopOnEveryFrame(bar);
-    bar.hitShape = engine::HitShape::rect(-LENGTH / 2, -THICK / 2, LENGTH, THICK);
-    bar.draw = drawSegment;
+    bar.hitShape = engine::HitShape::rect(-LENGTH / 2, -kind.strip / 2, LENGTH, kind.strip);
+    bar.draw = [drawn = kind.drawn](Painter& p, const engine::Clip& clip) { drawSegment(p, clip, drawn); };
     return bar;
 }
 
 // The bars across sit one bar's length apart; the upright ones, turned a quarter, stand beside their
 // ends, each spanning half the height; a strip never touches the next.
-engine::Symbol displaySymbol() {
+engine::Symbol displaySymbol(const Kind& kind) {
     struct Place {
         double x, y;
         bool upright;
     };
-    constexpr double GAP = SegmentDisplayArt::BAR_GAP;
-    constexpr double SIDE = (LENGTH + THICK) / 2 + GAP, HALF_ROW = LENGTH / 2 + GAP, ROW = 2 * HALF_ROW;
-    constexpr Place places[] = {{0, -ROW, false}, {-SIDE, -HALF_ROW, true}, {SIDE, -HALF_ROW, true},
-                                {0, 0, false},    {-SIDE, HALF_ROW, true},  {SIDE, HALF_ROW, true},
-                                {0, ROW, false}};
+    const double side = (LENGTH + kind.strip) / 2 + GAP, halfRow = LENGTH / 2 + GAP, row = 2 * halfRow;
+    const Place places[] = {{0, -row, false}, {-side, -halfRow, true}, {side, -halfRow, true},
+                            {0, 0, false},    {-side, halfRow, true},  {side, halfRow, true},
+                            {0, row, false}};
     engine::Symbol display;
-    display.name = SegmentDisplayArt::DISPLAY;
+    display.name = kind.display;
     for (std::size_t i = 0; i < SegmentDisplayArt::SEGMENTS.size(); ++i) {
-        engine::Placement& bar = display.placements.emplace_back(
-            SegmentDisplayArt::SEGMENTS[i], SegmentDisplayArt::SEGMENT, 1, 1, places[i].x, places[i].y);
+        engine::Placement& bar = display.placements.emplace_back(SegmentDisplayArt::SEGMENTS[i], kind.segment,
+                                                                 1, 1, places[i].x, places[i].y);
         bar.rotation = places[i].upright ? 90 : 0;
     }
-    display.draw = drawPanel;
+    const double stripsWide = LENGTH + 2 * kind.strip + 2 * GAP,
+                 stripsHigh = 2 * LENGTH + kind.strip + 4 * GAP;
+    display.draw = [stripsWide, stripsHigh](Painter& p, const engine::Clip&) {
+        drawPanel(p, stripsWide, stripsHigh);
+    };
     return display;
 }
 } // namespace
@@ -111,6 +124,8 @@ const char* SegmentDisplayArt::segmentPath(std::size_t display, std::size_t segm
 }
 
 void SegmentDisplayArt::define(engine::SymbolLibrary& library) {
-    library.define(segmentSymbol());
-    library.define(displaySymbol());
+    for (const Kind& kind : {NARROW, WIDE}) {
+        library.define(segmentSymbol(kind));
+        library.define(displaySymbol(kind));
+    }
 }

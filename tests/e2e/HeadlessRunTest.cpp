@@ -322,6 +322,21 @@ TEST(HeadlessPlay, FromAFreshInstallThroughPlayAsFarAsTheRoomsRunOn) {
     EXPECT_EQ(out[out.size() - 2], next);
 }
 
+// The last group ends the game: on the end screen, level 41, with the saved level still 40.
+TEST(HeadlessEnd, LevelsThirtySixToFortyEndOnTheEndScreen) {
+    const std::vector<std::string> script = scriptLines("levels-36-to-40.txt");
+    ASSERT_FALSE(script.empty());
+    HeadlessProcess game;
+    const auto out = game.run(script);
+    for (const auto& line : out) {
+        EXPECT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+    }
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(out[out.size() - 6], "lvl=41");
+    EXPECT_EQ(out[out.size() - 4], "gameState=130");
+    EXPECT_EQ(out[out.size() - 2], "40");
+}
+
 // Room 6's lamp draws its phases from the run's seeded source, so a seed gives the same lamp.
 TEST(HeadlessSeed, TheSameSeedBlinksTheSameLamp) {
     std::vector<std::string> commands = {"setstore escapeshared_rw_so savedlevel 6", "wait 5000", "tick",

@@ -29,9 +29,8 @@ protected:
         game().gameState = qLOMVIL::STATE_LEVEL_UP;
         driver->tick();
     }
-    // Continue at level 40 with the music switched on, then the end sequence entered. Level 40's room
-    // is still a placeholder that cannot be solved, so the test writes what its success code leaves
-    // behind: level 41, the count at -80, the full music volume and the end-sequence state.
+    // Continue at level 40 with the music switched on, then the title typed: its success enters the
+    // end sequence.
     void enterTheEndSequenceWithTheMusicOn() {
         storeSavedLevel(40);
         startToMenu();
@@ -40,10 +39,11 @@ protected:
         ASSERT_TRUE(driver->press("spel.barondermovie.baronder.knopmusic"));
         ASSERT_TRUE(game().introSongPlaying);
         driver->events();
-        game().lvl = 41;
-        game().tellevelup = -80;
-        game().fademuziek = 1;
-        game().gameState = qLOMVIL::STATE_EINDLEVEL_UP_LOOP;
+        for (char key : std::string("58qlomvil")) {
+            ASSERT_TRUE(driver->press(std::string("spel.knop") + key)) << key;
+        }
+        ASSERT_EQ(game().gameState, qLOMVIL::STATE_EINDLEVEL_UP_LOOP);
+        driver->events();
     }
     // The ball rolled in, pressed at its frame 60, and the ticks up to the next room's set-up.
     void pressTheBallAndReachTheNextRoom() {

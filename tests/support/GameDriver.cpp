@@ -116,6 +116,20 @@ bool GameDriver::up(const std::string& path) {
         return false;
     }
     session_->stage().pointerUp(centre->x, centre->y);
+    return bounds && pressAt(path, bounds->centre().y);
+}
+
+bool GameDriver::pressAt(const std::string& path, double y) {
+    engine::DisplayObject* target = platform::InstancePath::find(game(), path);
+    const auto bounds = target != nullptr ? target->stageBounds() : std::nullopt;
+    if (!bounds || y < bounds->y || y >= bounds->y + bounds->h || system_.alert() != nullptr) {
+        return false;
+    }
+    const double x = bounds->centre().x;
+    auto& stage = session_->stage();
+    stage.pointerMove(x, y);
+    stage.pointerDown(x, y);
+    stage.pointerUp(x, y);
     return true;
 }
 

@@ -47,6 +47,8 @@ public:
     // held across ticks. False as for press.
     bool down(const std::string& path);
     bool up(const std::string& path);
+    // Presses an instance at stage height y, across its centre; false also when y misses it.
+    bool pressAt(const std::string& path, double y);
     // A clip by path (see InstancePath), or null when it is not on screen.
     engine::Clip* clip(const std::string& path);
     // Waits, tick by tick, until the state is reached; false after the limit.

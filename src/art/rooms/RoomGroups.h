@@ -12,4 +12,5 @@
     GROUP(Levels21to25)                                                                                      \
     GROUP(Levels26to30)                                                                                      \
     GROUP(Levels31to35)                                                                                      \
+    GROUP(Levels36to40)                                                                                      \
     GROUP(EndScreen)

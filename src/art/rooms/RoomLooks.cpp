@@ -1,7 +1,6 @@
 #include "art/rooms/RoomLooks.h"
 
 #include "art/rooms/RoomGroups.h"
-#include "art/rooms/UnfinishedRoomsArt.h"
 
 #include <stdexcept>
 #include <string>
@@ -19,7 +18,7 @@ using Rooms = const std::vector<RoomLook>& (*)();
 
 std::map<int, const RoomLook*> collect() {
 #define TESSAMOR_ROOM_ART(group) &group##Art::rooms,
-    const Rooms lists[] = {TESSAMOR_ROOM_GROUPS(TESSAMOR_ROOM_ART) & UnfinishedRoomsArt::rooms};
+    const Rooms lists[] = {TESSAMOR_ROOM_GROUPS(TESSAMOR_ROOM_ART)};
 #undef TESSAMOR_ROOM_ART
     std::map<int, const RoomLook*> looks;
     for (Rooms rooms : lists) {

@@ -4,8 +4,7 @@
 
 #include <map>
 
-// Every room's look by its level, 1 to 40 and the end screen: the rooms of the groups, and the rooms
-// whose puzzle is still to come as they are furnished today.
+// Every room's look by its level, 1 to 40 and the end screen, from the groups of rooms.
 class RoomLooks {
 public:
     static const std::map<int, const RoomLook*>& byLevel();

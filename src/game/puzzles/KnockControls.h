@@ -12,4 +12,7 @@ public:
     static bool knockKey(qLOMVIL& c, const char* key, int needed);
     // A press on any other key: its click and press, and the run starts again.
     static void breakRun(qLOMVIL& c, const char* key);
+    // A knock where the pointer is, counted only when higher than the last knock, kept in oldy: true
+    // when it is the needed-th rising knock in a row.
+    static bool risingKnock(qLOMVIL& c, const char* knocker, int needed);
 };

@@ -13,14 +13,16 @@ bool isPress(const std::string& move) {
     return !startsWith(move, "tick ") && !startsWith(move, "until ") && !startsWith(move, "move ");
 }
 
-// The control a press, or a hold of it, goes to.
+const std::string AT = " at ";
+
+// The control a press, or a hold of it, goes to, wherever on it.
 std::string controlOf(const std::string& move) {
     for (const std::string hold : {"down ", "up "}) {
         if (startsWith(move, hold)) {
             return move.substr(hold.size());
         }
     }
-    return move;
+    return move.substr(0, move.find(AT));
 }
 } // namespace
 
@@ -42,6 +44,9 @@ void EveryRoom::play(const std::string& move) {
         ASSERT_TRUE(driver->down("spel." + controlOf(move))) << move;
     } else if (startsWith(move, "up ")) {
         ASSERT_TRUE(driver->up("spel." + controlOf(move))) << move;
+    } else if (const std::size_t at = move.find(AT); at != std::string::npos) {
+        ASSERT_TRUE(driver->pressAt("spel." + controlOf(move), std::stod(move.substr(at + AT.size()))))
+            << move;
     } else {
         ASSERT_TRUE(driver->press("spel." + move)) << move;
     }

@@ -13,9 +13,10 @@
 // INSTANTIATE_TEST_SUITE_P(Group, EveryRoom, ...).
 //
 // A move is the path of a control under the level screen to press ("knop1", "blad1.bbutton"),
-// "down PATH" and "up PATH" to press a control and hold it until it is let go, "tick N" to let N
-// ticks pass, "until FIELD" to tick until the controller's field is true, or "move X Y" to move the
-// pointer to a stage point without pressing.
+// "down PATH" and "up PATH" to press a control and hold it until it is let go, "PATH at Y" to press
+// the control at stage height Y (a knock up the tall knocker), "tick N" to let N ticks pass, "until
+// FIELD" to tick until the controller's field is true, or "move X Y" to move the pointer to a stage
+// point without pressing.
 struct RoomPlay {
     const char* name;
     int level;
