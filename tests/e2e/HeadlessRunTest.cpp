@@ -323,6 +323,31 @@ TEST(HeadlessPlay, FromAFreshInstallThroughPlayAsFarAsTheRoomsRunOn) {
 }
 
 // The last group ends the game: on the end screen, level 41, with the saved level still 40.
+// The whole game: a fresh install played from Play through every room to the end screen, level 40
+// saved.
+TEST(HeadlessEnd, AFreshInstallPlaysFromPlayToTheEndScreen) {
+    std::vector<std::string> script = {"wait 5000", "tick", "press menu.playbutton", "tick 2"};
+    script.insert(script.end(), 6, "press spel.knop1");
+    script.insert(script.end(), {"tick", "tick 58", "press spel.okbalmovie.okbal", "tick 26"});
+    for (const GroupScript& group : GROUPS) {
+        const std::vector<std::string> rooms = groupRooms(group.file);
+        script.insert(script.end(), rooms.begin(), rooms.end());
+    }
+    const std::vector<std::string> last = groupRooms("levels-36-to-40.txt");
+    ASSERT_FALSE(last.empty());
+    script.insert(script.end(), last.begin(), last.end());
+    script.insert(script.end(), {"get lvl", "get gameState", "store escapeshared_rw_so savedlevel"});
+    HeadlessProcess game;
+    const auto out = game.run(script);
+    for (const auto& line : out) {
+        ASSERT_EQ(line.rfind("error:", 0), std::string::npos) << line;
+    }
+    ASSERT_GE(out.size(), 6u);
+    EXPECT_EQ(out[out.size() - 6], "lvl=41");
+    EXPECT_EQ(out[out.size() - 4], "gameState=130");
+    EXPECT_EQ(out[out.size() - 2], "40");
+}
+
 TEST(HeadlessEnd, LevelsThirtySixToFortyEndOnTheEndScreen) {
     const std::vector<std::string> script = scriptLines("levels-36-to-40.txt");
     ASSERT_FALSE(script.empty());

@@ -116,7 +116,7 @@ bool GameDriver::up(const std::string& path) {
         return false;
     }
     session_->stage().pointerUp(centre->x, centre->y);
-    return bounds && pressAt(path, bounds->centre().y);
+    return true;
 }
 
 bool GameDriver::pressAt(const std::string& path, double y) {

@@ -25,6 +25,8 @@ bool KnockControls::knockKey(qLOMVIL& c, const char* key, int needed) {
 void KnockControls::breakRun(qLOMVIL& c, const char* key) {
     c.pressKey(key);
     KnockCount::breakRun(c.telklik);
+}
+
 bool KnockControls::risingKnock(qLOMVIL& c, const char* knocker, int needed) {
     knockSounds(c, knocker);
     const double y = engine::Platform::current().stage->mouseY;
