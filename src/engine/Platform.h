@@ -36,6 +36,7 @@ struct Platform {
     Random& random;
     DeviceFacts device;
     nlohmann::json settings; // the shipped settings file
+    bool debug = false;      // a maintainer's run: the debug monitor may be shown
 
     static Platform& current();
     static void install(Platform* platform);
