@@ -113,9 +113,10 @@ void Root::removeSplash() {
         }
         splash.reset();
     }
-    if (LibConsts::isIOS && LibConsts::isDebug) {
+    // On the stage rather than in this clip, where the screens made later would cover it.
+    if (LibConsts::isIOS && LibConsts::isDebug && LibConsts::stage) {
         m = std::make_shared<MovieMonitor>();
-        addChild(m);
+        LibConsts::stage->addChild(m);
     }
     if (LibConsts::manifest && LibConsts::manifest->is_show_promotion_on_start) {
         manifest->tryPromotion();

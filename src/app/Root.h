@@ -18,7 +18,7 @@ public:
 
     std::shared_ptr<engine::DisplayObject> splash;
     double m_lastDeactiveTime = NEVER_DEACTIVATED;
-    // The frame-rate and memory monitor, shown after the splash on iOS in a debug run.
+    // The frame-rate and memory monitor, shown above the game after the splash on iOS in a debug run.
     std::shared_ptr<MovieMonitor> m;
     std::unique_ptr<ManifestUtil_IOS> manifest;
 
