@@ -15,6 +15,6 @@ const TypeDescription& ReflectUtil::describe(std::type_index type, TypeDescripti
     TypeDescription description = build();
     std::stable_partition(description.properties.begin(), description.properties.end(),
                           [](const TypeDescription::Property& property) { return property.accessor; });
-    Debug::trace("REF", "described", description.className, description.properties.size(), "properties");
+    Debug::trace("REF", "describeType", description.className, description.properties.size());
     return cache.emplace(type, std::move(description)).first->second;
 }
