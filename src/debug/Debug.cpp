@@ -56,6 +56,14 @@ void Debug::restoreDefaults() {
     errorHandler = throwWhenSaid;
 }
 
+bool Debug::isNetWork() {
+    return isBrower();
+}
+
+bool Debug::isBrower() {
+    return engine::Platform::installed() && engine::Platform::current().inPage;
+}
+
 std::string Debug::header(const std::string& channel) {
     return (showTime ? timeOfDay() : std::string()) + (channel.empty() ? std::string() : "[" + channel + "]");
 }
@@ -76,12 +84,18 @@ void Debug::write(const std::string& channel, const std::vector<std::string>& va
     if (debugTextField) {
         debugTextField->text += line + "\n";
     }
+    if (enabledBrowserConsole && isBrower()) {
+        engine::DebugOutput::trace(line);
+    }
     if (DEBUG && passes(channel)) {
         engine::DebugOutput::trace(line);
     }
 }
 
 void Debug::error(const std::string& message) {
+    if (DEBUG && enabledBrowserConsole && isBrower()) {
+        engine::DebugOutput::write(message);
+    }
     if (errorHandler) {
         errorHandler(message);
     }

@@ -18,10 +18,10 @@ class Clip;
 // The support library's switchable trace, all class-wide. A line is a header, then the values as text
 // joined with ",". The header is "[hours:minutes:seconds:milliseconds]" of the local time with
 // showTime, then "[channel]" when a channel is given. The line goes to the collected log with
-// enabledLog, to the text box when one is set, and to the debug output with DEBUG, there only for the
-// listed channels when channels are set and the line has one. With every switch off, as the app
-// leaves them, nothing shows. No front-end of this game runs inside a web page, so there is no
-// browser console: enabledBrowserConsole sends nothing anywhere, and isBrower is false.
+// enabledLog, to the text box when one is set, to the page's console with enabledBrowserConsole when
+// the app runs in a web page, and to the debug output with DEBUG, there only for the listed channels
+// when channels are set and the line has one. With every switch off, as the app leaves them, nothing
+// shows.
 class Debug {
 public:
     using ErrorHandler = std::function<void(const std::string& message)>;
@@ -67,14 +67,15 @@ public:
         }
         return text;
     }
-    // Hands the message to errorHandler; then, with logUrl set, the collected log is posted there as
-    // the form field "log", without waiting for an answer, and emptied.
+    // With DEBUG and the browser console in a page, the message goes to the console as an error; then
+    // errorHandler has it. With logUrl set, the collected log is posted there as the form field "log",
+    // without waiting for an answer, and emptied.
     static void error(const std::string& message);
     // An error when the value is not none and of none of the types.
     static void restriction(const nlohmann::json& value, const std::vector<Util::Type>& types);
-    // The app is installed on the device, never loaded from the network or shown in a page.
-    static bool isNetWork() { return false; }
-    static bool isBrower() { return false; }
+    // Both hold in a web page, which is loaded from the network; an installed app is neither.
+    static bool isNetWork();
+    static bool isBrower();
 
     // Every setting back to its default.
     static void restoreDefaults();

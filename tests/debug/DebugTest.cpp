@@ -138,4 +138,23 @@ TEST_F(DebugTest, ARestrictionRefusesAValueOfNoneOfTheTypes) {
     EXPECT_THAT(handled, ElementsAre("类型必须限定为[Number,Boolean]中的一个"));
 }
 
+// In a web page the browser console takes the lines, and with DEBUG the errors, through the page's
+// debug output; an installed app has no such console.
+TEST_F(DebugTest, InAWebPageTheBrowserConsoleTakesTheLines) {
+    TestPlatform test;
+    Debug::enabledBrowserConsole = true;
+    Debug::errorHandler = [](const std::string&) {};
+    CapturedDebugOutput output;
+    Debug::trace("AD", "installed");
+    EXPECT_FALSE(Debug::isBrower());
+    test.platform.inPage = true;
+    EXPECT_TRUE(Debug::isBrower());
+    EXPECT_TRUE(Debug::isNetWork());
+    Debug::trace("AD", "in a page");
+    Debug::error("quiet without DEBUG");
+    Debug::DEBUG = true;
+    Debug::error("broken");
+    EXPECT_THAT(output.lines(), ElementsAre("[AD]in a page", "broken"));
+}
+
 } // namespace
