@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <stdexcept>
 
@@ -36,8 +37,10 @@ std::string timeOfDay() {
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
-    return "[" + std::to_string(local.tm_hour) + ":" + std::to_string(local.tm_min) + ":" +
-           std::to_string(local.tm_sec) + ":" + std::to_string(ms) + "]";
+    char text[32];
+    std::snprintf(text, sizeof text, "[%d:%d:%d:%d]", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(ms));
+    return text;
 }
 
 [[maybe_unused]] const bool defaultsInPlace = (Debug::restoreDefaults(), true);
@@ -109,9 +112,11 @@ void Debug::restriction(const nlohmann::json& value, const std::vector<Util::Typ
     if (value.is_null() || Util::isIn(value, types)) {
         return;
     }
-    std::string names;
-    for (const Util::Type type : types) {
-        names += (names.empty() ? "" : ",") + std::string(Util::nameOf(type));
+    std::string message = "类型必须限定为[";
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        message += i == 0 ? "" : ",";
+        message += Util::nameOf(types[i]);
     }
-    error("类型必须限定为[" + names + "]中的一个");
+    message += "]中的一个";
+    error(message);
 }
