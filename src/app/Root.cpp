@@ -3,6 +3,7 @@
 #include "ads/AdIosUtil.h"
 #include "ads/model/AdManifest.h"
 #include "controller/manager/KeyboardManager.h"
+#include "debug/MovieMonitor.h"
 #include "engine/Platform.h"
 #include "model/LibConsts.h"
 #include "model/flurry/GameFlurry.h"
@@ -22,6 +23,8 @@ Root::~Root() = default;
 
 void Root::restoreServiceDefaults() {
     AdIosUtil::restoreDefaults();
+    GameFlurry::restoreDefaults();
+    KeyboardManager::getInstance().restoreDefaults();
     RateUtil::restoreDefaults();
     ShareUtil::restoreDefaults();
     ManifestUtil_IOS::isAlreadyShowPromotion = false;
@@ -109,6 +112,11 @@ void Root::removeSplash() {
             splash->parent()->removeChild(splash.get());
         }
         splash.reset();
+    }
+    // On the stage rather than in this clip, where the screens made later would cover it.
+    if (LibConsts::isIOS && LibConsts::isDebug && LibConsts::stage) {
+        m = std::make_shared<MovieMonitor>();
+        LibConsts::stage->addChild(m);
     }
     if (LibConsts::manifest && LibConsts::manifest->is_show_promotion_on_start) {
         manifest->tryPromotion();

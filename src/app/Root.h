@@ -5,6 +5,7 @@
 #include <memory>
 
 class ManifestUtil_IOS;
+class MovieMonitor;
 
 // The base of the app's root clip: fits the stage, starts the services, shows the splash and reacts
 // to the app going to the background and coming back.
@@ -17,6 +18,8 @@ public:
 
     std::shared_ptr<engine::DisplayObject> splash;
     double m_lastDeactiveTime = NEVER_DEACTIVATED;
+    // The frame-rate and memory monitor, shown above the game after the splash on iOS in a debug run.
+    std::shared_ptr<MovieMonitor> m;
     std::unique_ptr<ManifestUtil_IOS> manifest;
 
     virtual void initialize();

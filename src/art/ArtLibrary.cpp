@@ -12,6 +12,7 @@
 #include "art/LetterArt.h"
 #include "art/LevelScreenArt.h"
 #include "art/MenuArt.h"
+#include "art/MonitorArt.h"
 #include "art/PendulumArt.h"
 #include "art/PerchBirdArt.h"
 #include "art/PromotionArt.h"
@@ -40,4 +41,5 @@ void ArtLibrary::defineAll(engine::SymbolLibrary& library) {
     MenuArt::define(library);
     LevelScreenArt::define(library);
     PromotionArt::define(library);
+    MonitorArt::define(library);
 }

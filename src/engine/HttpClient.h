@@ -5,9 +5,9 @@
 
 namespace engine {
 
-// HTTP GET of a text body, with no time-out and no retry. Exactly one of the three outcomes is
-// delivered once the transfer ends (none while a server never answers), later, between ticks, on the
-// main thread; never from inside get().
+// HTTP GET of a text body, or POST of a form, with no time-out and no retry. Exactly one of the three
+// outcomes is delivered once the transfer ends (none while a server never answers), later, between
+// ticks, on the main thread; never from inside get() or post().
 class HttpClient {
 public:
     struct Handlers {
@@ -18,6 +18,8 @@ public:
 
     virtual ~HttpClient() = default;
     virtual void get(const std::string& url, Handlers handlers) = 0;
+    // The form is sent as an application/x-www-form-urlencoded body, already encoded.
+    virtual void post(const std::string& url, const std::string& form, Handlers handlers) = 0;
     // Requests whose outcome has not been delivered yet.
     virtual int pending() const = 0;
 };

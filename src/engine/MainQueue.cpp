@@ -4,7 +4,9 @@ namespace engine {
 
 void MainQueue::post(std::function<void()> work) {
     std::lock_guard lock(mutex_);
-    work_.push_back(std::move(work));
+    if (!closed_) {
+        work_.push_back(std::move(work));
+    }
 }
 
 void MainQueue::drain() {
@@ -14,6 +16,9 @@ void MainQueue::drain() {
         batch.swap(work_);
     }
     for (auto& work : batch) {
+        if (closed()) {
+            return;
+        }
         work();
     }
 }
@@ -21,6 +26,18 @@ void MainQueue::drain() {
 bool MainQueue::empty() const {
     std::lock_guard lock(mutex_);
     return work_.empty();
+}
+
+void MainQueue::close() {
+    std::deque<std::function<void()>> dropped;
+    std::lock_guard lock(mutex_);
+    closed_ = true;
+    dropped.swap(work_);
+}
+
+bool MainQueue::closed() const {
+    std::lock_guard lock(mutex_);
+    return closed_;
 }
 
 } // namespace engine

@@ -15,10 +15,15 @@ public:
     // Runs everything posted so far; work posted meanwhile waits for the next drain.
     void drain();
     bool empty() const;
+    // The app has ended: work still waiting is dropped, and so is any posted later, even by the work
+    // that closed it. The scheduler runs nothing more either.
+    void close();
+    bool closed() const;
 
 private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> work_;
+    bool closed_ = false;
 };
 
 } // namespace engine

@@ -36,6 +36,9 @@ struct Platform {
     Random& random;
     DeviceFacts device;
     nlohmann::json settings; // the shipped settings file
+    bool debug = false;      // a maintainer's run: the debug monitor may be shown
+    bool inPage = false;     // the app runs in a web page loaded from the network, whose console is the
+                             // debug output
 
     static Platform& current();
     static void install(Platform* platform);

@@ -26,7 +26,7 @@ void Scheduler::clearTimer(TimerId id) {
 }
 
 bool Scheduler::runNextTimerDueBy(double t) {
-    if (timers_.empty() || timers_.begin()->first.first > t) {
+    if (queue_.closed() || timers_.empty() || timers_.begin()->first.first > t) {
         return false;
     }
     auto node = timers_.extract(timers_.begin());
@@ -46,6 +46,9 @@ void Scheduler::runNextTick() {
     const double due = nextTickTime();
     while (runNextTimerDueBy(due)) {
     }
+    if (queue_.closed()) {
+        return;
+    }
     now_ = std::max(now_, due);
     ++ticks_;
     if (onTick_) {
@@ -61,7 +64,7 @@ void Scheduler::advanceTo(double t) {
         if (runNextTimerDueBy(std::min(t, tickDue))) {
             continue;
         }
-        if (tickDue > t) {
+        if (tickDue > t || queue_.closed()) {
             break;
         }
         runNextTick();

@@ -14,7 +14,8 @@ namespace engine {
 // Time is milliseconds since start. Tick n falls due at n * 1000 / ticksPerSecond. Advancing the
 // clock runs, in time order, every timer and tick that falls due; at the same moment timers run
 // first, in the order they were scheduled. After each timer and each tick the main queue is drained
-// (input, finished downloads, native events, dialog answers), so all of it runs between ticks.
+// (input, finished downloads, native events, dialog answers), so all of it runs between ticks. Once the
+// queue is closed (the app exited) no timer or tick runs any more.
 class Scheduler {
 public:
     using TimerId = std::uint64_t;

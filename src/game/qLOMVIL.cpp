@@ -70,7 +70,8 @@ void qLOMVIL::writeAppIdentity() {
     LibConsts::APP_NAME_CN = ShippedSettings::text("app_name_cn");
     LibConsts::APP_NAME_TW = ShippedSettings::text("app_name_tw");
     LibConsts::isLandscape = true;
-    LibConsts::isDebug = false;
+    // Off for players; a maintainer's run (--debug) turns it on.
+    LibConsts::isDebug = engine::Platform::current().debug;
     LibConsts::SPLASH_TIME = 5000;
     LibConsts::FLURRY_API_KEY_ANDROID = ShippedSettings::text("flurry_api_key_android");
 }

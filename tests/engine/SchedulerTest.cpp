@@ -80,4 +80,35 @@ TEST_F(SchedulerFixture, SkippingStalledTicks) {
     EXPECT_EQ(trace, (std::vector<std::string>{"tick241"}));
 }
 
+// The app exited: what was posted is dropped, and no timer or tick runs any more, even one due.
+TEST_F(SchedulerFixture, AClosedQueueEndsEverything) {
+    scheduler.setTimeout(10, [this] {
+        trace.push_back("closing");
+        scheduler.queue().post(note("posted by the closer"));
+        scheduler.queue().close();
+    });
+    scheduler.setTimeout(10, note("due with it"));
+    scheduler.queue().post(note("posted before"));
+    scheduler.advanceTo(5);
+    trace.clear();
+    scheduler.advanceTo(1000);
+    scheduler.runNextTick();
+    scheduler.queue().post(note("posted after"));
+    scheduler.queue().drain();
+    EXPECT_EQ(trace, (std::vector<std::string>{"closing"}));
+    EXPECT_TRUE(scheduler.queue().empty());
+    EXPECT_EQ(scheduler.ticksRun(), 0);
+}
+
+// Work the closing work's batch still held is dropped too.
+TEST_F(SchedulerFixture, ClosingInTheMiddleOfADrainDropsTheRest) {
+    scheduler.queue().post([this] {
+        trace.push_back("first");
+        scheduler.queue().close();
+    });
+    scheduler.queue().post(note("second"));
+    scheduler.queue().drain();
+    EXPECT_EQ(trace, (std::vector<std::string>{"first"}));
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
+#include <cctype>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
@@ -25,6 +27,16 @@ std::string headers(int status, const std::string& extra) {
 
 std::string lengthHeader(std::size_t length) {
     return "Content-Length: " + std::to_string(length) + "\r\n";
+}
+
+// The body's length a request's head gives, 0 without one.
+std::size_t contentLength(const std::string& head) {
+    const std::string name = "\r\ncontent-length:";
+    std::string lower = head;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const auto at = lower.find(name);
+    return at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + name.size(), nullptr, 10);
 }
 
 // "GET /path HTTP/1.1" gives "/path".
@@ -81,6 +93,11 @@ std::vector<std::string> CannedHttpServer::paths() const {
     return paths_;
 }
 
+std::vector<std::string> CannedHttpServer::requests() const {
+    std::lock_guard lock(pathsMutex_);
+    return requests_;
+}
+
 int CannedHttpServer::bindLoopback() {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = loopback(0);
@@ -126,7 +143,12 @@ void CannedHttpServer::answer(int fd, const CannedReply& reply) {
 void CannedHttpServer::readRequest(int fd) {
     std::string request;
     char buffer[4096];
-    while (request.find("\r\n\r\n") == std::string::npos && waitReadable(fd, 500)) {
+    const auto complete = [&request] {
+        const auto headEnd = request.find("\r\n\r\n");
+        return headEnd != std::string::npos &&
+               request.size() >= headEnd + 4 + contentLength(request.substr(0, headEnd));
+    };
+    while (!complete() && waitReadable(fd, 500)) {
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n <= 0) {
             break;
@@ -135,6 +157,7 @@ void CannedHttpServer::readRequest(int fd) {
     }
     std::lock_guard lock(pathsMutex_);
     paths_.push_back(requestTarget(request));
+    requests_.push_back(request);
 }
 
 void CannedHttpServer::sendAll(int fd, const std::string& bytes) {

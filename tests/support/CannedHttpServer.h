@@ -37,6 +37,8 @@ public:
     int connections() const { return connections_; }
     // The request target of each request read so far, in order.
     std::vector<std::string> paths() const;
+    // Each request read so far, its head and its body (as long as its Content-Length), in order.
+    std::vector<std::string> requests() const;
 
     // A loopback socket bound to a free port without listening: connecting to it is refused.
     static int bindLoopback();
@@ -55,5 +57,6 @@ private:
     std::atomic<int> connections_ = 0;
     mutable std::mutex pathsMutex_;
     std::vector<std::string> paths_;
+    std::vector<std::string> requests_;
     std::thread thread_;
 };

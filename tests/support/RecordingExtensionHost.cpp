@@ -4,7 +4,7 @@ class RecordingExtensionHost::Context : public engine::ExtensionContext {
 public:
     Context(std::string id, RecordingExtensionHost& host) : id_(std::move(id)), host_(host) {}
 
-    nlohmann::json call(const std::string& function, const nlohmann::json& args) override {
+    nlohmann::json call(const std::string& function, const nlohmann::ordered_json& args) override {
         if (closed_) {
             return nullptr;
         }

@@ -16,6 +16,7 @@ public:
     bool alertSupported() const override { return false; }
     void copyToClipboard(const std::string& text) override { clipboard = text; }
     void showToast(const std::string& text) override { toasts.push_back(text); }
+    engine::MemoryUse memoryUse() const override { return memory; }
 
     std::vector<std::string> openedUrls;
     std::vector<std::string> openedWindows;
@@ -24,4 +25,5 @@ public:
     std::vector<std::string> toasts;
     bool keepAwake = false;
     int exits = 0;
+    engine::MemoryUse memory;
 };

@@ -132,7 +132,7 @@ TEST(RateUtil, TheStandInAnswersRatedAfterRateNow) {
 // A prompt that says the version is rated is not shown.
 class RatedPrompt : public engine::ExtensionContext {
 public:
-    nlohmann::json call(const std::string& function, const nlohmann::json&) override {
+    nlohmann::json call(const std::string& function, const nlohmann::ordered_json&) override {
         calls.push_back(function);
         return function == "hasRatedCurrentVersion" ? json(true) : json();
     }

@@ -255,6 +255,29 @@ test('the alert dialog shows over the game and answers by touch; links open in a
   });
 });
 
+// Escape is the phone's back key: it asks to quit, and cancels the dialog when one is open, as a
+// phone's back key does; Yes ends the game and the page says so.
+test('Escape asks to quit and cancels the open dialog; Yes ends the game', async () => {
+  await withBrowser({}, async ({ page }) => {
+    await load(page, address());
+    await waitForField(page, 'gameState', STATE_MENU, 20000);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('alert').hidden, null, { polling: 50 });
+    assert.deepEqual(await dialogShown(page), {
+      title: 'Quit Game',
+      message: 'Are you sure you want quit the game?',
+      buttons: ['More Games', 'Yes', 'No'],
+    });
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.getElementById('alert').hidden, null, { polling: 50 });
+    assert.equal(await field(page, 'gameState'), STATE_MENU);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('alert').hidden, null, { polling: 50 });
+    await tapDialogButton(page, 'Yes');
+    await page.waitForFunction(() => !document.getElementById('ended').hidden, null, { polling: 50 });
+  });
+});
+
 // The promotion strip's logos come as PNG bytes and are decoded as they arrive; a logo that is no
 // picture, or claims to be a huge one, is refused (logged) before any pixel of it is made.
 test('the promotion strip decodes the logos it downloads, and refuses broken or huge ones', async () => {

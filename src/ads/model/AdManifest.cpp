@@ -107,6 +107,15 @@ std::span<const AdManifest::Field> AdManifest::fields() {
     return FIELDS;
 }
 
+TypeDescription AdManifest::describeType() {
+    static constexpr const char* TYPE_NAMES[] = {"String", "Boolean", "int"};
+    TypeDescription description{"AdManifest", {}};
+    for (const Field& known : FIELDS) {
+        description.properties.push_back({known.name, TYPE_NAMES[known.type()]});
+    }
+    return description;
+}
+
 const AdManifest::Field* AdManifest::field(const std::string& name) {
     const auto found =
         std::find_if(FIELDS.begin(), FIELDS.end(), [&](const Field& f) { return name == f.name; });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/TypeDescription.h"
+
 #include <nlohmann/json.hpp>
 #include <span>
 #include <string>
@@ -106,6 +108,8 @@ public:
 
     static std::span<const Field> fields();
     static const Field* field(const std::string& name);
+    // The field table for reflection: every field a plain one, written and read.
+    static TypeDescription describeType();
 
     // The field's value, or null for an unknown name.
     nlohmann::json get(const std::string& name) const;

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "native/Ane.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
 // The native alert dialog: a title, a message and buttons; the pressed button's callback runs when
-// the player answers, later, between ticks. The game goes on underneath while it is open.
-class MyDialogForIosAndAndroid {
+// the player answers, later, between ticks. The game goes on underneath while it is open. A dialog the
+// player cancels (the back key) runs none.
+class MyDialogForIosAndAndroid : public Ane {
 public:
     using Callback = std::function<void()>;
 

@@ -64,6 +64,8 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
             options.headless = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
+        } else if (arg == "--debug") {
+            options.debug = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else if (arg == "--version") {
@@ -93,6 +95,7 @@ const char* RunOptions::usage() {
            "  --quit-after MS      close the window by itself after MS milliseconds\n"
            "  --data-dir DIR       keep the saved progress in DIR (default: $XDG_DATA_HOME/tessamor)\n"
            "  --verbose            print the trace log on standard error too (kept in DIR/tessamor.log)\n"
+           "  --debug              for maintainers: the menu key shows and hides the debug monitor\n"
            "  --lang CODE          play in language CODE: en, zh-CN, zh-TW, ru, it, ... (default: locale)\n"
            "  --device NAME        act as device NAME: desktop (default), android, iphone, ipad or ios:TEXT\n"
            "  --seed N             start the game's one random source from N (default: 1)\n"

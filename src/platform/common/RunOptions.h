@@ -24,6 +24,8 @@ struct RunOptions {
     std::optional<double> quitAfterMs;
     // The window's trace lines also go to standard error, not only to its log file.
     bool verbose = false;
+    // A maintainer's run: the menu key shows the debug monitor, and so does an iOS device after the splash.
+    bool debug = false;
     bool help = false;
     bool version = false;
 

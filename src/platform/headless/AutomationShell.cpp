@@ -122,6 +122,8 @@ bool AutomationShell::execute(const std::string& line) {
         line_ = line;
         runCommand(it->second, args);
         out_ << "ok\n";
+        // The app asked to end ("Yes" in the quit dialog): the run ends with it.
+        quit_ = quit_ || parts_.system.exitRequested();
     } catch (const Failure& failure) {
         out_ << "error: " << failure.message << "\n";
     }
@@ -275,9 +277,15 @@ void AutomationShell::cmdBounds(const Args& args) {
            " " + AnswerText::of(bounds->h));
 }
 
+// The back key cancels the open dialog, else closes the advert card, as on a phone; it reaches the
+// game only when neither is up.
 void AutomationShell::cmdKey(const Args& args, bool down) {
     if (!isKeyName(args[1])) {
         throw BadArgument{"unknown key " + args[1] + " (back, menu, home or a letter a to z)"};
+    }
+    if (down && args[1] == "back" && (parts_.system.dismiss() || parts_.extensions.adScreen().closeCard())) {
+        parts_.session.scheduler().queue().drain();
+        return;
     }
     if (!dialogOpen()) {
         parts_.session.key(down ? engine::KeyPhase::Down : engine::KeyPhase::Up, args[1]);

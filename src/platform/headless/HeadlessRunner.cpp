@@ -41,18 +41,20 @@ int HeadlessRunner::run(const RunOptions& options) {
         }
     }
 
+    const std::filesystem::path dataDir = options.dataDir.value_or(RunOptions::defaultDataDir());
     engine::Scheduler scheduler;
     RecordingActivityLog activity;
     RecordingSoundSystem sound(activity);
     HeadlessSystem system(activity, scheduler.queue());
     SimExtensionHost extensions(activity, scheduler, system,
-                                SimAdNetwork::Settings::from(settings, *device, options.seed));
+                                SimAdNetwork::Settings::from(settings, *device, options.seed), dataDir);
     CurlHttpClient network(scheduler.queue());
     RecordingHttpClient http(network, activity);
     PngPictureDecoder pictures;
-    auto stores = std::make_unique<FileStoreBackend>(options.dataDir.value_or(RunOptions::defaultDataDir()));
+    auto stores = std::make_unique<FileStoreBackend>(dataDir);
     GameSession session(scheduler, std::move(stores), {sound, http, pictures, extensions, system, activity},
                         *device, std::move(settings), options.seed);
+    session.platform().debug = options.debug;
     session.start();
 
     AutomationShell shell({session, system, activity, extensions}, std::cout);

@@ -1,5 +1,7 @@
 #include "platform/headless/HeadlessSystem.h"
 
+#include "platform/posix/ProcessMemory.h"
+
 namespace platform {
 
 void HeadlessSystem::openUrl(const std::string& url, const std::string& window) {
@@ -9,6 +11,7 @@ void HeadlessSystem::openUrl(const std::string& url, const std::string& window) 
 void HeadlessSystem::exit() {
     exitRequested_ = true;
     activity_.record("exit", {});
+    queue_.close();
 }
 
 // As on the desktop, an alert without buttons still offers one, so it can be closed.
@@ -29,6 +32,10 @@ void HeadlessSystem::showToast(const std::string& text) {
     activity_.record("toast", {text});
 }
 
+engine::MemoryUse HeadlessSystem::memoryUse() const {
+    return ProcessMemory::read();
+}
+
 nlohmann::ordered_json HeadlessSystem::openDialog() const {
     return dialogs_.empty() ? nlohmann::ordered_json() : dialogs_.front().description;
 }
@@ -43,6 +50,14 @@ bool HeadlessSystem::answer(int buttonIndex) {
     if (answer) {
         queue_.post([answer, buttonIndex] { answer(buttonIndex); });
     }
+    return true;
+}
+
+bool HeadlessSystem::dismiss() {
+    if (dialogs_.empty()) {
+        return false;
+    }
+    dialogs_.pop_front();
     return true;
 }
 

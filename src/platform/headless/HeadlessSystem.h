@@ -12,7 +12,7 @@ namespace platform {
 
 // The system around the app when there is no window: links, dialogs, the clipboard, toasts and exit
 // are reported. Dialogs wait for an answer from the automation one at a time, in the order they were
-// asked for, as the desktop shows them.
+// asked for, as the desktop shows them. The memory figures are the process's own.
 class HeadlessSystem : public engine::SystemServices {
 public:
     HeadlessSystem(engine::ActivityLog& activity, engine::MainQueue& queue)
@@ -26,6 +26,7 @@ public:
     bool alertSupported() const override { return true; }
     void copyToClipboard(const std::string& text) override;
     void showToast(const std::string& text) override;
+    engine::MemoryUse memoryUse() const override;
 
     // The open dialog as {"title","message","buttons"}, or null.
     nlohmann::ordered_json openDialog() const;
@@ -33,6 +34,8 @@ public:
     AlertOverlay* alert() { return dialogs_.empty() ? nullptr : &dialogs_.front().overlay; }
     // Presses a button of the open dialog; false when none is open or the index is out of range.
     bool answer(int buttonIndex);
+    // Closes the open dialog without an answer, as a phone's back key cancels it; false when none is open.
+    bool dismiss();
     bool keepAwake() const { return keepAwake_; }
     bool exitRequested() const { return exitRequested_; }
 

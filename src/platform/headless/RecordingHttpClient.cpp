@@ -10,6 +10,11 @@ void RecordingHttpClient::get(const std::string& url, Handlers handlers) {
     inner_.get(url, std::move(handlers));
 }
 
+void RecordingHttpClient::post(const std::string& url, const std::string& form, Handlers handlers) {
+    activity_.record("http", {"POST", url});
+    inner_.post(url, form, std::move(handlers));
+}
+
 int RecordingHttpClient::pending() const {
     return inner_.pending();
 }

@@ -11,6 +11,8 @@ public:
     RecordingHttpClient(engine::HttpClient& inner, engine::ActivityLog& activity);
 
     void get(const std::string& url, Handlers handlers) override;
+    // Reported without its form, which may hold anything the app collected.
+    void post(const std::string& url, const std::string& form, Handlers handlers) override;
     int pending() const override;
 
 private:

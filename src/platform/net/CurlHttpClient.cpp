@@ -74,8 +74,8 @@ bool isSecurityFailure(CURLcode code) {
     }
 }
 
-std::string failure(const std::string& url, const std::string& reason) {
-    return "GET " + url + ": " + reason;
+std::string failure(const std::string& method, const std::string& url, const std::string& reason) {
+    return method + " " + url + ": " + reason;
 }
 
 std::string reasonFor(CURLcode code, const char* detail) {
@@ -100,10 +100,18 @@ CurlHttpClient::~CurlHttpClient() {
 }
 
 void CurlHttpClient::get(const std::string& url, Handlers handlers) {
+    enqueue({url, std::move(handlers), std::nullopt});
+}
+
+void CurlHttpClient::post(const std::string& url, const std::string& form, Handlers handlers) {
+    enqueue({url, std::move(handlers), form});
+}
+
+void CurlHttpClient::enqueue(Request request) {
     ++*pending_;
     {
         std::lock_guard lock(mutex_);
-        requests_.push_back({url, std::move(handlers)});
+        requests_.push_back(std::move(request));
     }
     wake_.notify_one();
 }
@@ -111,7 +119,7 @@ void CurlHttpClient::get(const std::string& url, Handlers handlers) {
 void CurlHttpClient::run() {
     Request request;
     while (nextRequest(request)) {
-        Result result = fetch(request.url);
+        Result result = fetch(request);
         deliver(std::move(request), std::move(result));
     }
 }
@@ -127,27 +135,35 @@ bool CurlHttpClient::nextRequest(Request& request) {
     return true;
 }
 
-CurlHttpClient::Result CurlHttpClient::fetch(const std::string& url) const {
+CurlHttpClient::Result CurlHttpClient::fetch(const Request& request) const {
+    const std::string& url = request.url;
+    const std::string method = request.form ? "POST" : "GET";
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl) {
-        return {Outcome::IoError, failure(url, "cannot start a transfer")};
+        return {Outcome::IoError, failure(method, url, "cannot start a transfer")};
     }
     Transfer transfer{{}, maxBodyBytes_, stopping_};
     char errorBuffer[CURL_ERROR_SIZE] = "";
     configure(curl.get(), url, transfer, errorBuffer);
+    if (request.form) {
+        // Copied by libcurl; the default content type is the form's.
+        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE,
+                         static_cast<curl_off_t>(request.form->size()));
+        curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, request.form->c_str());
+    }
     const CURLcode code = curl_easy_perform(curl.get());
     if (transfer.tooLarge) {
         return {Outcome::IoError,
-                failure(url, "body larger than " + std::to_string(maxBodyBytes_) + " bytes")};
+                failure(method, url, "body larger than " + std::to_string(maxBodyBytes_) + " bytes")};
     }
     if (code != CURLE_OK) {
         return {isSecurityFailure(code) ? Outcome::SecurityError : Outcome::IoError,
-                failure(url, reasonFor(code, errorBuffer))};
+                failure(method, url, reasonFor(code, errorBuffer))};
     }
     long status = 0;
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
-        return {Outcome::IoError, failure(url, "HTTP status " + std::to_string(status))};
+        return {Outcome::IoError, failure(method, url, "HTTP status " + std::to_string(status))};
     }
     return {Outcome::Complete, std::move(transfer.body)};
 }

@@ -9,13 +9,14 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace platform {
 
-// HTTP(S) GET over libcurl on one worker thread, one request at a time, with no retry and no time-out
-// of its own (only libcurl's built-in limit on making the connection). Outcomes are posted to the main
-// queue, which must outlive the client. A server that never answers gets no outcome, and the requests
+// HTTP(S) GET and form POST over libcurl on one worker thread, one request at a time, with no retry and no
+// time-out of its own (only libcurl's built-in limit on making the connection). Outcomes are posted to the
+// main queue, which must outlive the client. A server that never answers gets no outcome, and the requests
 // after it wait. Destroying the client aborts the transfer in progress and drops requests whose outcome
 // was not posted yet; no thread is left running.
 class CurlHttpClient : public engine::HttpClient {
@@ -26,12 +27,14 @@ public:
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
 
     void get(const std::string& url, Handlers handlers) override;
+    void post(const std::string& url, const std::string& form, Handlers handlers) override;
     int pending() const override { return *pending_; }
 
 private:
     struct Request {
         std::string url;
         Handlers handlers;
+        std::optional<std::string> form; // a POST's
     };
     enum class Outcome { Complete, IoError, SecurityError };
     struct Result {
@@ -41,7 +44,8 @@ private:
 
     void run();
     bool nextRequest(Request& request);
-    Result fetch(const std::string& url) const;
+    void enqueue(Request request);
+    Result fetch(const Request& request) const;
     static const std::function<void(const std::string&)>& handlerFor(const Handlers& handlers,
                                                                      Outcome outcome);
     void deliver(Request request, Result result);

@@ -143,7 +143,9 @@ void DesktopLoop::handleWindow(const SDL_WindowEvent& event) {
     }
 }
 
-// An open alert is modal: keys reach neither it nor the game.
+// An open alert is modal: keys reach neither it nor the game, except the back key, which cancels it as
+// a phone's does. Over an advert card the back key closes the advert, as it closes an ad network's
+// full-screen view; other keys reach the game underneath.
 void DesktopLoop::handleKey(const SDL_KeyboardEvent& event) {
     if (event.repeat != 0) {
         return;
@@ -157,7 +159,15 @@ void DesktopLoop::handleKey(const SDL_KeyboardEvent& event) {
         return;
     }
     const auto name = KeyNames::of(event.keysym.sym);
-    if (name && parts_.system.alert() == nullptr) {
+    if (!name) {
+        return;
+    }
+    if (down && *name == "back" && (parts_.system.dismissAlert() || parts_.ads.closeCard())) {
+        redraw_ = true;
+        updateCursor();
+        return;
+    }
+    if (parts_.system.alert() == nullptr) {
         parts_.session.key(down ? engine::KeyPhase::Down : engine::KeyPhase::Up, *name);
     }
 }

@@ -100,7 +100,8 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
         tellOfLastCrash(system, *launch.lastCrash);
     }
     SimExtensionHost extensions(activity, scheduler, system,
-                                SimAdNetwork::Settings::from(settings, *device, options.seed));
+                                SimAdNetwork::Settings::from(settings, *device, options.seed),
+                                launch.dataDir);
     CurlHttpClient http(scheduler.queue());
     PngPictureDecoder pictures;
     auto stores = std::make_unique<FileStoreBackend>(launch.dataDir);
@@ -108,6 +109,7 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
                         *device, std::move(settings), options.seed);
     DesktopLoop loop({session, system, window, extensions.adScreen()},
                      {options.quitAfterMs, reportFirstFrame(), launch.started});
+    session.platform().debug = options.debug;
     session.start();
     launch.fonts.adopt();
     loop.run();

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlSystemServices.h"
 
 #include "engine/DebugOutput.h"
+#include "platform/posix/ProcessMemory.h"
 
 #include <SDL.h>
 
@@ -16,6 +17,11 @@ void SdlSystemServices::openUrl(const std::string& url, const std::string&) {
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::DebugOutput::write("Error Log:\tcannot open " + url + ": " + SDL_GetError() + " ");
     }
+}
+
+void SdlSystemServices::exit() {
+    exitRequested_ = true;
+    queue_.close();
 }
 
 void SdlSystemServices::setKeepAwake(bool keepAwake) {
@@ -40,6 +46,10 @@ void SdlSystemServices::copyToClipboard(const std::string& text) {
 
 void SdlSystemServices::showToast(const std::string& text) {
     toast_ = ShownToast{ToastOverlay(text), std::chrono::steady_clock::now() + TOAST_TIME, ++toastsShown_};
+}
+
+engine::MemoryUse SdlSystemServices::memoryUse() const {
+    return ProcessMemory::read();
 }
 
 void SdlSystemServices::dropExpiredToast(std::chrono::steady_clock::time_point now) {
@@ -67,6 +77,14 @@ bool SdlSystemServices::pointerUp(engine::Point point) {
     if (const auto button = alerts_.front().overlay.pointerUp(point)) {
         close(*button);
     }
+    return true;
+}
+
+bool SdlSystemServices::dismissAlert() {
+    if (alerts_.empty()) {
+        return false;
+    }
+    alerts_.pop_front();
     return true;
 }
 

@@ -16,19 +16,21 @@ namespace platform {
 // The desktop around the app: links go to the system's handler, the screen saver follows keep-awake,
 // text goes to the system's clipboard, and alerts show as overlays above the stage, one at a time, in
 // the order they were asked for. While one is open it takes the pointer; its answer is posted to the
-// main queue. A toast shows above everything for a short while; a newer one replaces it.
+// main queue. A toast shows above everything for a short while; a newer one replaces it. The memory
+// figures are the process's own.
 class SdlSystemServices : public engine::SystemServices {
 public:
     explicit SdlSystemServices(engine::MainQueue& queue) : queue_(queue) {}
 
     void openUrl(const std::string& url, const std::string& window) override;
     void setKeepAwake(bool keepAwake) override;
-    void exit() override { exitRequested_ = true; }
+    void exit() override;
     void showAlert(const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons, DialogAnswer answer) override;
     bool alertSupported() const override { return true; }
     void copyToClipboard(const std::string& text) override;
     void showToast(const std::string& text) override;
+    engine::MemoryUse memoryUse() const override;
 
     bool exitRequested() const { return exitRequested_; }
     // The alert on top, or null.
@@ -36,6 +38,8 @@ public:
     // Pointer input for the open alert; false when none is open and the stage should have it.
     bool pointerDown(engine::Point point);
     bool pointerUp(engine::Point point);
+    // Closes the alert on top without an answer, as a phone's back key cancels it; false when none is open.
+    bool dismissAlert();
     // The toast on show, or null.
     const ToastOverlay* toast() const { return toast_ ? &toast_->overlay : nullptr; }
     // Takes the toast off once its time is over.

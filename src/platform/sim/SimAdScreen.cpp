@@ -129,11 +129,20 @@ bool SimAdScreen::pointerUp(engine::Point point) {
     card_->pressed = false;
     ++changes_;
     if (close) {
-        auto onClose = std::move(card_->onClose);
-        card_.reset();
-        if (onClose) {
-            onClose();
-        }
+        closeCard();
+    }
+    return true;
+}
+
+bool SimAdScreen::closeCard() {
+    if (!card_) {
+        return false;
+    }
+    auto onClose = std::move(card_->onClose);
+    card_.reset();
+    ++changes_;
+    if (onClose) {
+        onClose();
     }
     return true;
 }

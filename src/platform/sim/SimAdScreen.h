@@ -33,6 +33,8 @@ public:
                   std::function<void()> onClose);
     // Takes the network's card down without calling its close handler.
     void removeCard(const std::string& network);
+    // Closes the card as its close button does, for the back key; false when none is up.
+    bool closeCard();
     bool cardShown() const { return card_.has_value(); }
     std::optional<std::string> cardNetwork() const;
 

@@ -1,5 +1,6 @@
 #include "platform/sim/SimExtensionHost.h"
 
+#include "platform/sim/SimAnalytics.h"
 #include "platform/sim/SimRatePrompt.h"
 #include "platform/sim/SimShare.h"
 
@@ -10,11 +11,13 @@ public:
     Context(std::string id, engine::ActivityLog& activity, SimAdNetwork* network)
         : id_(std::move(id)), activity_(activity), network_(network) {}
 
-    nlohmann::json call(const std::string& function, const nlohmann::json& args) override {
+    nlohmann::json call(const std::string& function, const nlohmann::ordered_json& args) override {
         if (closed_) {
             return nullptr;
         }
-        activity_.record("native", {id_, function, network_ ? network_->shown(function, args) : args});
+        activity_.record(
+            "native",
+            {id_, function, network_ ? nlohmann::ordered_json(network_->shown(function, args)) : args});
         return network_ ? network_->call(function, args) : nullptr;
     }
     void onStatus(StatusHandler handler) override { handler_ = std::move(handler); }
@@ -35,9 +38,10 @@ private:
 };
 
 SimExtensionHost::SimExtensionHost(engine::ActivityLog& activity, engine::Scheduler& scheduler,
-                                   engine::SystemServices& system, SimAdNetwork::Settings settings)
-    : activity_(activity), queue_(scheduler.queue()), system_(system), random_(settings.seed),
-      screen_(settings.screenWidth, settings.screenHeight) {
+                                   engine::SystemServices& system, SimAdNetwork::Settings settings,
+                                   std::optional<std::filesystem::path> dataDir)
+    : activity_(activity), queue_(scheduler.queue()), system_(system), dataDir_(std::move(dataDir)),
+      random_(settings.seed), screen_(settings.screenWidth, settings.screenHeight) {
     for (auto& vocabulary : SimAdNetwork::vocabularies()) {
         const std::string id = vocabulary.id;
         networks_[id] = std::make_unique<SimAdNetwork>(
@@ -54,6 +58,9 @@ std::shared_ptr<engine::ExtensionContext> SimExtensionHost::open(const std::stri
     }
     if (id == SimRatePrompt::EXTENSION_ID) {
         return std::make_shared<SimRatePrompt>(activity_, system_);
+    }
+    if (SimAnalytics::serves(id)) {
+        return std::make_shared<SimAnalytics>(id, activity_, dataDir_);
     }
     const auto network = networks_.find(id);
     auto context = std::make_shared<Context>(id, activity_,

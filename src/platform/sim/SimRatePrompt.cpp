@@ -9,13 +9,14 @@ namespace platform {
 namespace {
 constexpr std::size_t SHOW_TEXTS = 5;
 
-bool showTexts(const nlohmann::json& args) {
+bool showTexts(const nlohmann::ordered_json& args) {
     return args.is_array() && args.size() == SHOW_TEXTS &&
-           std::all_of(args.begin(), args.end(), [](const nlohmann::json& arg) { return arg.is_string(); });
+           std::all_of(args.begin(), args.end(),
+                       [](const nlohmann::ordered_json& arg) { return arg.is_string(); });
 }
 } // namespace
 
-nlohmann::json SimRatePrompt::call(const std::string& function, const nlohmann::json& args) {
+nlohmann::json SimRatePrompt::call(const std::string& function, const nlohmann::ordered_json& args) {
     if (closed_) {
         return nullptr;
     }
@@ -30,7 +31,7 @@ nlohmann::json SimRatePrompt::call(const std::string& function, const nlohmann::
 }
 
 // Shown with the title, the message and the rate, remind and cancel labels, in that order.
-void SimRatePrompt::show(const nlohmann::json& args) {
+void SimRatePrompt::show(const nlohmann::ordered_json& args) {
     if (!showTexts(args)) {
         engine::DebugOutput::write("Error Log:\trate prompt: show needs five texts ");
         return;

@@ -19,12 +19,12 @@ public:
     SimRatePrompt(engine::ActivityLog& activity, engine::SystemServices& system)
         : activity_(activity), system_(system) {}
 
-    nlohmann::json call(const std::string& function, const nlohmann::json& args) override;
+    nlohmann::json call(const std::string& function, const nlohmann::ordered_json& args) override;
     void onStatus(StatusHandler) override {}
     void close() override { closed_ = true; }
 
 private:
-    void show(const nlohmann::json& args);
+    void show(const nlohmann::ordered_json& args);
 
     engine::ActivityLog& activity_;
     engine::SystemServices& system_;

@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-bool texts(const nlohmann::json& args, std::size_t count) {
+bool texts(const nlohmann::ordered_json& args, std::size_t count) {
     if (!args.is_array() || args.size() < count) {
         return false;
     }
@@ -22,7 +22,7 @@ void refuse(const std::string& function) {
 }
 } // namespace
 
-nlohmann::json SimShare::call(const std::string& function, const nlohmann::json& args) {
+nlohmann::json SimShare::call(const std::string& function, const nlohmann::ordered_json& args) {
     if (closed_) {
         return nullptr;
     }
@@ -36,7 +36,7 @@ nlohmann::json SimShare::call(const std::string& function, const nlohmann::json&
     return nullptr;
 }
 
-void SimShare::shareText(const nlohmann::json& args) {
+void SimShare::shareText(const nlohmann::ordered_json& args) {
     const std::string& text = args[1].get_ref<const std::string&>();
     activity_.record("share",
                      {nlohmann::ordered_json{{"subject", args[0]}, {"text", text}, {"title", args[2]}}});

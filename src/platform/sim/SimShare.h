@@ -18,12 +18,12 @@ public:
     SimShare(engine::ActivityLog& activity, engine::SystemServices& system)
         : activity_(activity), system_(system) {}
 
-    nlohmann::json call(const std::string& function, const nlohmann::json& args) override;
+    nlohmann::json call(const std::string& function, const nlohmann::ordered_json& args) override;
     void onStatus(StatusHandler) override {}
     void close() override { closed_ = true; }
 
 private:
-    void shareText(const nlohmann::json& args);
+    void shareText(const nlohmann::ordered_json& args);
 
     engine::ActivityLog& activity_;
     engine::SystemServices& system_;

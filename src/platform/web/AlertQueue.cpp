@@ -23,4 +23,11 @@ std::optional<AlertQueue::Alert> AlertQueue::answer(int id, int button) {
     return alerts_.empty() ? std::nullopt : std::optional(alerts_.front().alert);
 }
 
+std::optional<AlertQueue::Alert> AlertQueue::dismiss() {
+    if (!alerts_.empty()) {
+        alerts_.pop_front();
+    }
+    return alerts_.empty() ? std::nullopt : std::optional(alerts_.front().alert);
+}
+
 } // namespace platform

@@ -30,6 +30,9 @@ public:
     // Closes the alert shown with one of its buttons, and gives the next one to show. An answer for
     // another alert, or with a button the alert lacks, changes nothing.
     std::optional<Alert> answer(int id, int button);
+    // Closes the alert shown without an answer, as a phone's back key cancels it, and gives the next
+    // one to show.
+    std::optional<Alert> dismiss();
     bool open() const { return !alerts_.empty(); }
 
 private:

@@ -22,9 +22,11 @@ namespace platform {
 
 namespace {
 
-std::string failure(const std::string& url, const std::string& reason) {
-    return "GET " + url + ": " + reason;
+std::string failure(const char* method, const std::string& url, const std::string& reason) {
+    return std::string(method) + " " + url + ": " + reason;
 }
+
+const char* const FORM_HEADERS[] = {"Content-Type", "application/x-www-form-urlencoded", nullptr};
 
 // A fetch that never reached a server has status 0: the browser does not tell a network failure from
 // a request it refused (a cross-origin answer without permission, a blocked address).
@@ -50,17 +52,31 @@ WebHttpClient::~WebHttpClient() {
 }
 
 void WebHttpClient::get(const std::string& url, Handlers handlers) {
+    send(std::make_unique<Request>(Request{this, url, std::move(handlers), std::nullopt, std::nullopt}));
+}
+
+void WebHttpClient::post(const std::string& url, const std::string& form, Handlers handlers) {
+    send(std::make_unique<Request>(Request{this, url, std::move(handlers), std::nullopt, form}));
+}
+
+void WebHttpClient::send(std::unique_ptr<Request> request) {
     ++*pending_;
-    auto request = std::make_unique<Request>(Request{this, url, std::move(handlers), std::nullopt});
+    const std::string url = request->url;
     if (const auto refusal = UrlPolicy::downloadRefusal(url, page_is_secure() != 0)) {
         const bool secure = UrlPolicy::downloadRefusal(url, false) == std::nullopt;
+        const char* method = request->method();
         deliver(std::move(request), secure ? Outcome::SecurityError : Outcome::IoError,
-                failure(url, *refusal));
+                failure(method, url, *refusal));
         return;
     }
     emscripten_fetch_attr_t attributes;
     emscripten_fetch_attr_init(&attributes);
-    std::strcpy(attributes.requestMethod, "GET");
+    std::strcpy(attributes.requestMethod, request->method());
+    if (request->form) {
+        attributes.requestData = request->form->data();
+        attributes.requestDataSize = request->form->size();
+        attributes.requestHeaders = FORM_HEADERS;
+    }
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
     attributes.onsuccess = &WebHttpClient::onSuccess;
     attributes.onerror = &WebHttpClient::onError;
@@ -76,7 +92,7 @@ void WebHttpClient::onSuccess(emscripten_fetch_t* fetch) {
     const auto bytes = static_cast<std::size_t>(fetch->numBytes);
     if (bytes > client.maxBodyBytes_) {
         const std::string reason = "body larger than " + std::to_string(client.maxBodyBytes_) + " bytes";
-        const std::string text = failure(request->url, reason);
+        const std::string text = failure(request->method(), request->url, reason);
         client.deliver(client.finish(fetch), Outcome::IoError, text);
         return;
     }
@@ -88,8 +104,8 @@ void WebHttpClient::onError(emscripten_fetch_t* fetch) {
     auto* request = static_cast<Request*>(fetch->userData);
     WebHttpClient& client = *request->client;
     const std::string reason = request->cutOff.value_or(reasonFor(*fetch));
-    const std::string url = request->url;
-    client.deliver(client.finish(fetch), Outcome::IoError, failure(url, reason));
+    const std::string text = failure(request->method(), request->url, reason);
+    client.deliver(client.finish(fetch), Outcome::IoError, text);
 }
 
 // The whole body lands in memory only at the end, so a body announced or seen larger than the cap is

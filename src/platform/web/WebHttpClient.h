@@ -12,9 +12,9 @@
 
 namespace platform {
 
-// HTTP(S) GET through emscripten's fetch, which the browser runs beside the page, with no time-out of
-// its own. Outcomes are posted to the main queue. A body larger than the cap is cut off as soon as it
-// shows and is an I/O error; an address that is not HTTP(S), or plain HTTP from a page served over
+// HTTP(S) GET and form POST through emscripten's fetch, which the browser runs beside the page, with no
+// time-out of its own. Outcomes are posted to the main queue. A body larger than the cap is cut off as soon
+// as it shows and is an I/O error; an address that is not HTTP(S), or plain HTTP from a page served over
 // HTTPS, is refused before anything is sent (the latter as a security error, as the browser would).
 class WebHttpClient : public engine::HttpClient {
 public:
@@ -25,6 +25,7 @@ public:
     WebHttpClient& operator=(const WebHttpClient&) = delete;
 
     void get(const std::string& url, Handlers handlers) override;
+    void post(const std::string& url, const std::string& form, Handlers handlers) override;
     int pending() const override { return *pending_; }
 
 private:
@@ -33,9 +34,12 @@ private:
         std::string url;
         Handlers handlers;
         std::optional<std::string> cutOff; // why the transfer was stopped early
+        std::optional<std::string> form;   // a POST's, kept while it is sent
+        const char* method() const { return form ? "POST" : "GET"; }
     };
     enum class Outcome { Complete, IoError, SecurityError };
 
+    void send(std::unique_ptr<Request> request);
     static void onSuccess(emscripten_fetch_t* fetch);
     static void onError(emscripten_fetch_t* fetch);
     static void onProgress(emscripten_fetch_t* fetch);

@@ -91,13 +91,22 @@ void WebLoop::pointerAt(Pointer kind, engine::Point point) {
     }
 }
 
-// An open alert is modal: keys reach neither it nor the game.
+// An open alert is modal: keys reach neither it nor the game, except the back key, which cancels it as
+// a phone's does. Over an advert card the back key closes the advert, as it closes an ad network's
+// full-screen view; other keys reach the game underneath.
 void WebLoop::key(bool down, const std::string& key) {
     const auto name = WebKeyNames::of(key);
-    if (!name || parts_.system.exitRequested() || parts_.system.alertOpen()) {
+    if (!name || parts_.system.exitRequested()) {
         return;
     }
     advanceClock();
+    if (down && *name == "back" && (parts_.system.dismissAlert() || parts_.ads.closeCard())) {
+        updateCursor();
+        return;
+    }
+    if (parts_.system.alertOpen()) {
+        return;
+    }
     parts_.session.key(down ? engine::KeyPhase::Down : engine::KeyPhase::Up, *name);
 }
 

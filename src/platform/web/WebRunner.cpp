@@ -74,6 +74,7 @@ std::unique_ptr<WebRunner> WebRunner::start() {
         return nullptr;
     }
     std::unique_ptr<WebRunner> runner(new WebRunner(deviceFor(options), std::move(settings), options.seed));
+    runner->session_.platform().inPage = true;
     runner->session_.start();
     page_started();
     runner->loop_.start();

@@ -4,6 +4,8 @@
 #include "platform/web/UrlPolicy.h"
 
 #include <emscripten.h>
+#include <emscripten/heap.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 // clang-format off
@@ -12,6 +14,7 @@ EM_JS(void, page_keep_awake, (int keepAwake), { TessamorPage.setKeepAwake(keepAw
 EM_JS(void, page_show_ended, (), { TessamorPage.showEnded(); });
 EM_JS(void, page_copy, (const char* text), { TessamorPage.copyToClipboard(UTF8ToString(text)); });
 EM_JS(void, page_show_toast, (const char* text), { TessamorPage.showToast(UTF8ToString(text)); });
+EM_JS(void, page_hide_alert, (), { TessamorPage.hideAlert(); });
 EM_JS(void, page_show_alert, (int id, const char* title, const char* message, const char* buttons), {
     TessamorPage.showAlert(id, UTF8ToString(title), UTF8ToString(message), JSON.parse(UTF8ToString(buttons)));
 });
@@ -35,6 +38,7 @@ void WebSystemServices::setKeepAwake(bool keepAwake) {
 void WebSystemServices::exit() {
     if (!exitRequested_) {
         exitRequested_ = true;
+        queue_.close();
         page_show_ended();
     }
 }
@@ -45,6 +49,12 @@ void WebSystemServices::copyToClipboard(const std::string& text) {
 
 void WebSystemServices::showToast(const std::string& text) {
     page_show_toast(text.c_str());
+}
+
+engine::MemoryUse WebSystemServices::memoryUse() const {
+    const struct mallinfo info = mallinfo();
+    return {static_cast<double>(info.uordblks), static_cast<double>(emscripten_get_heap_size()),
+            static_cast<double>(info.fordblks)};
 }
 
 void WebSystemServices::showAlert(const std::string& title, const std::string& message,
@@ -58,6 +68,17 @@ void WebSystemServices::answer(int id, int button) {
     if (const auto next = alerts_.answer(id, button)) {
         show(*next);
     }
+}
+
+bool WebSystemServices::dismissAlert() {
+    if (!alerts_.open()) {
+        return false;
+    }
+    page_hide_alert();
+    if (const auto next = alerts_.dismiss()) {
+        show(*next);
+    }
+    return true;
 }
 
 void WebSystemServices::show(const AlertQueue::Alert& alert) {

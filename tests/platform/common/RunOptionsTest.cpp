@@ -68,6 +68,7 @@ TEST(Usage, DescribesEveryOptionOnALineOfItsOwn) {
         {{"--window-size", "800x640"}, "--window-size WxH"},
         {{"--quit-after", "100"}, "--quit-after MS"},
         {{"--verbose"}, "--verbose"},
+        {{"--debug"}, "--debug"},
         {{"--data-dir", "/tmp/d"}, "--data-dir DIR"},
         {{"--lang", "ru"}, "--lang CODE"},
         {{"--device", "ipad"}, "--device NAME"},
@@ -103,6 +104,15 @@ TEST(RunOptionsTest, VersionIsAskedForByItsOption) {
     EXPECT_TRUE(error.empty()) << error;
     EXPECT_THAT(RunOptions::programVersion(), ::testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"))
         << "the build's project version";
+}
+
+TEST(RunOptionsTest, DebugIsForMaintainersWhoAskForIt) {
+    std::string error;
+    EXPECT_FALSE(RunOptions::parse({"--headless"}, error).debug);
+    EXPECT_TRUE(RunOptions::parse({"--headless", "--debug"}, error).debug);
+    EXPECT_TRUE(error.empty()) << error;
+    RunOptions::parse({"--debug", "on"}, error);
+    EXPECT_EQ(error, "unknown option on") << "it takes no value";
 }
 
 } // namespace

@@ -255,4 +255,61 @@ TEST_F(AutomationShellTest, AStoreOnlyOnDiskIsRead) {
     EXPECT_THAT(run("store earlier_run key"), ElementsAre("\"kept\"", "ok"));
 }
 
+const std::string QUIT_DIALOG =
+    R"({"title":"Quit Game","message":"Are you sure you want quit the game?","buttons":["More Games","Yes","No"]})";
+
+// As a phone's back key cancels its dialog: no answer is given, and the one waiting opens.
+TEST_F(AutomationShellTest, TheBackKeyCancelsTheOpenDialog) {
+    toMenu();
+    run("key back");
+    int answers = 0;
+    driver.system().showAlert("Other", "waiting", {"OK"}, [&answers](int) { ++answers; });
+    run("events");
+    EXPECT_THAT(run("key back"), ElementsAre("ok"));
+    EXPECT_THAT(run("dialog"),
+                ElementsAre(R"({"title":"Other","message":"waiting","buttons":["OK"]})", "ok"));
+    EXPECT_THAT(run("key back"), ElementsAre("ok"));
+    EXPECT_THAT(run("dialog"), ElementsAre("null", "ok"));
+    EXPECT_THAT(run("events"), ElementsAre("ok")) << "no answer, no new dialog";
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(driver.system().exitRequested());
+    EXPECT_THAT(run("key back"), ElementsAre("ok"));
+    EXPECT_THAT(run("dialog"), ElementsAre(QUIT_DIALOG, "ok")) << "with none open the game has the key";
+}
+
+// Over an advert the back key closes it as its close button does; the game does not see the key.
+TEST_F(AutomationShellTest, TheBackKeyClosesTheAdvertCard) {
+    toMenu();
+    int closed = 0;
+    driver.extensions().adScreen().showCard("com.rw.ane.ad.admob", "AdMob", "Headline",
+                                            [&closed] { ++closed; });
+    EXPECT_THAT(run("key back"), ElementsAre("ok"));
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(driver.extensions().adScreen().cardShown());
+    EXPECT_THAT(run("dialog"), ElementsAre("null", "ok"));
+    run("key back");
+    EXPECT_THAT(run("dialog"), ElementsAre(QUIT_DIALOG, "ok"));
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(AutomationShellTest, OtherKeysReachNeitherTheOpenDialogNorTheGame) {
+    toMenu();
+    run("key back");
+    run("events");
+    for (const char* key : {"menu", "home", "a"}) {
+        EXPECT_THAT(run(std::string("key ") + key), ElementsAre("ok"));
+    }
+    EXPECT_THAT(run("keyup back"), ElementsAre("ok"));
+    EXPECT_THAT(run("dialog"), ElementsAre(QUIT_DIALOG, "ok"));
+}
+
+TEST_F(AutomationShellTest, TheRunEndsWhenTheAppExits) {
+    toMenu();
+    run("key back");
+    out.str("");
+    EXPECT_FALSE(shell.execute("answer 1")) << "Yes ends the app, and the run with it";
+    EXPECT_EQ(out.str(), "ok\n");
+    EXPECT_TRUE(driver.system().exitRequested());
+}
+
 } // namespace

@@ -62,4 +62,32 @@ TEST_F(HeadlessSystemTest, TheClipboardAndToastsAreReported) {
     EXPECT_THAT(activity.take(), ElementsAre(R"(clipboard "a \"text\"")", R"(toast "Copied")"));
 }
 
+// As a phone's back key cancels its dialog: it closes without an answer and the next one opens.
+TEST_F(HeadlessSystemTest, ADismissedDialogGivesNoAnswer) {
+    EXPECT_FALSE(system.dismiss());
+    showAlert("First", {"A"});
+    showAlert("Second", {"B"});
+    EXPECT_TRUE(system.dismiss());
+    queue.drain();
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(system.openDialog().at("title"), "Second");
+}
+
+TEST_F(HeadlessSystemTest, AnExitIsReportedAndEndsTheQueue) {
+    int ran = 0;
+    queue.post([&ran] { ++ran; });
+    system.exit();
+    queue.drain();
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(system.exitRequested());
+    EXPECT_THAT(activity.take(), ElementsAre("exit"));
+}
+
+TEST_F(HeadlessSystemTest, TheMemoryFiguresAreTheProcesssOwn) {
+    const engine::MemoryUse memory = system.memoryUse();
+    EXPECT_GT(memory.inUse, 0);
+    EXPECT_GT(memory.privateBytes, memory.inUse / 2) << "the heap's pages are the process's own";
+    EXPECT_GE(memory.free, 0);
+}
+
 } // namespace

@@ -144,6 +144,33 @@ TEST_F(CurlHttpClientTest, OutcomeWaitsInTheQueueUntilDrained) {
     EXPECT_EQ(client.pending(), 0);
 }
 
+// A form goes as the body of a POST, with the form's content type; the outcome comes as a GET's does.
+TEST_F(CurlHttpClientTest, APostSendsItsFormAsTheBody) {
+    CannedHttpServer server({Reply::http(200, "taken"), Reply::http(500, "broken")});
+    auto delivered = std::make_shared<Delivered>();
+    const auto record = [delivered](Outcome outcome) {
+        return [delivered, outcome](const std::string& text) {
+            delivered->outcomes.push_back(outcome);
+            delivered->text = text;
+        };
+    };
+    client.post(server.url("/log"), "log=a%20b%0A",
+                {record(Outcome::Complete), record(Outcome::IoError), record(Outcome::SecurityError)});
+    ASSERT_TRUE(drainUntil([&] { return !delivered->outcomes.empty(); }));
+    EXPECT_EQ(delivered->outcomes, std::vector{Outcome::Complete});
+    EXPECT_EQ(delivered->text, "taken");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].rfind("POST /log HTTP/1.1\r\n", 0), 0u) << requests[0];
+    EXPECT_NE(requests[0].find("Content-Type: application/x-www-form-urlencoded\r\n"), std::string::npos);
+    EXPECT_EQ(requests[0].substr(requests[0].size() - 12), "log=a%20b%0A");
+
+    client.post(server.url("/log"), "log=", {record(Outcome::Complete), record(Outcome::IoError), {}});
+    ASSERT_TRUE(drainUntil([&] { return delivered->outcomes.size() == 2; }));
+    EXPECT_EQ(delivered->outcomes.back(), Outcome::IoError);
+    EXPECT_NE(delivered->text.find("POST"), std::string::npos) << delivered->text;
+}
+
 TEST_F(CurlHttpClientTest, RedirectLoopStopsAfterFiveRedirects) {
     CannedHttpServer server({Reply::redirectTo("/")});
     EXPECT_EQ(outcomeOf(server.url()), Outcome::IoError);

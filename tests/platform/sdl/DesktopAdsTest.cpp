@@ -2,6 +2,7 @@
 
 #include "support/CannedHttpServer.h"
 #include "support/ChildProcess.h"
+#include "support/DisplayClient.h"
 #include "support/HeadlessProcess.h"
 #include "support/VirtualDisplay.h"
 
@@ -129,6 +130,37 @@ TEST_F(DesktopAdsTest, AnInterstitialCardThenABannerOverARoom) {
     EXPECT_TRUE(showsAt(kept("desktop-ads-banner.png"), {300, 470}, BANNER))
         << "a strip at the bottom centre";
     EXPECT_FALSE(showsAt(kept("desktop-ads-banner.png"), {300, 200}, BANNER));
+    EXPECT_EQ(game.stop(10s), 0) << game.errorOutput();
+}
+
+// As on a phone, Escape (the back key) over the advert closes it, and only then opens the quit dialog.
+TEST_F(DesktopAdsTest, EscapeClosesTheAdvertBeforeItAsksToQuit) {
+    CannedHttpServer server({CannedReply::http(200, R"({"is_show_interstitial_on_start": true})")});
+    VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
+    ChildProcess game({{TESSAMOR_BINARY, "--device", "android", "--data-dir", (folder_ / "data").string(),
+                        "--window-size", std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H),
+                        "--settings", settings().string(), "--manifest-url", server.url("/public/project/")},
+                       {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy"},
+                       folder_ / "game.log",
+                       std::nullopt});
+    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(game.running()) << game.errorOutput();
+    ASSERT_TRUE(display.screenshot(folder_ / "card.png"));
+    ASSERT_TRUE(showsAt(folder_ / "card.png", {120, 200}, CARD_PICTURE)) << game.errorOutput();
+    const DisplayClient client(display.name());
+    const auto window = client.findWindow("Tessamor");
+    ASSERT_TRUE(window.has_value());
+
+    const engine::Color dialogPanel = engine::Color::rgb(0xF4F4F6);
+    client.pressKey(*window, "Escape");
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(display.screenshot(folder_ / "escaped.png"));
+    EXPECT_FALSE(showsAt(folder_ / "escaped.png", {120, 200}, CARD_PICTURE)) << "the advert is closed";
+    EXPECT_FALSE(showsAt(folder_ / "escaped.png", {100, 240}, dialogPanel)) << "and no dialog asked";
+    client.pressKey(*window, "Escape");
+    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(display.screenshot(folder_ / "quit.png"));
+    EXPECT_TRUE(showsAt(folder_ / "quit.png", {100, 240}, dialogPanel)) << "the quit dialog";
     EXPECT_EQ(game.stop(10s), 0) << game.errorOutput();
 }
 

@@ -113,9 +113,28 @@ TEST_F(SdlSystemServicesTest, AToastAndAnAlertShowTogether) {
 
 TEST_F(SdlSystemServicesTest, ExitIsRequestedNotTaken) {
     EXPECT_FALSE(system.exitRequested());
+    showAlert("Quit", {"Yes"});
+    click(buttonCentre(0));
     system.exit();
     EXPECT_TRUE(system.exitRequested());
+    queue.drain();
+    EXPECT_THAT(answers, IsEmpty()) << "nothing runs after the exit";
     EXPECT_TRUE(system.alertSupported());
+}
+
+// As a phone's back key cancels its dialog: it closes without an answer and the next one opens.
+TEST_F(SdlSystemServicesTest, ADismissedAlertGivesNoAnswer) {
+    EXPECT_FALSE(system.dismissAlert());
+    showAlert("First", {"A"});
+    showAlert("Second", {"B"});
+    const std::size_t shown = system.overlayState();
+    EXPECT_TRUE(system.dismissAlert());
+    queue.drain();
+    EXPECT_THAT(answers, IsEmpty());
+    ASSERT_NE(system.alert(), nullptr);
+    EXPECT_NE(system.overlayState(), shown) << "the window redraws";
+    EXPECT_TRUE(system.dismissAlert());
+    EXPECT_EQ(system.alert(), nullptr);
 }
 
 } // namespace

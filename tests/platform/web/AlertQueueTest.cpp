@@ -71,5 +71,20 @@ TEST_F(AlertQueueTest, AnAlertWithoutAListenerStillCloses) {
     main.drain();
 }
 
+// As a phone's back key cancels its dialog: no answer, and the next one is shown.
+TEST_F(AlertQueueTest, ADismissedAlertGivesNoAnswerAndTheNextShows) {
+    EXPECT_FALSE(alerts.dismiss());
+    const auto first = alerts.push("Quit Game", "Really?", {"Yes", "No"}, recordAs("quit"));
+    alerts.push("Rate", "Rate us", {"Later"}, recordAs("rate"));
+    const auto next = alerts.dismiss();
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->title, "Rate");
+    EXPECT_FALSE(alerts.answer(first->id, 0)) << "the cancelled one takes no answer";
+    EXPECT_FALSE(alerts.dismiss());
+    EXPECT_FALSE(alerts.open());
+    main.drain();
+    EXPECT_TRUE(answers.empty());
+}
+
 } // namespace
 } // namespace platform

@@ -413,6 +413,11 @@ var TessamorPage = (function () {
     overlay.hidden = false;
   }
 
+  // The back key cancelled it.
+  function hideAlert() {
+    document.getElementById('alert').hidden = true;
+  }
+
   // As long as a phone's short toast.
   var TOAST_MS = 2000;
   var toastTimer = null;
@@ -541,6 +546,7 @@ var TessamorPage = (function () {
     setGlobalVolume: setGlobalVolume,
     setKeepAwake: setKeepAwake,
     showAlert: showAlert,
+    hideAlert: hideAlert,
     showEnded: showEnded,
     showToast: showToast,
     copyToClipboard: copyToClipboard,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/SystemServices.h"
+
+#include <filesystem>
+
+namespace platform {
+
+// This process's memory as Linux and its allocator count it. In use and free are the allocator's
+// figures (the sanitizers' allocator when the build runs under one); private is every page that is
+// the process's alone, from /proc. A figure that cannot be read is 0.
+class ProcessMemory {
+public:
+    static engine::MemoryUse read();
+    // The private pages of a smaps_rollup file, in bytes: its Private_Clean plus Private_Dirty.
+    static double privateBytesIn(const std::filesystem::path& smapsRollup);
+};
+
+} // namespace platform
