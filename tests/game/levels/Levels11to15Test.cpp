@@ -1,3 +1,4 @@
+#include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
 #include "art/LetterArt.h"
@@ -85,33 +86,6 @@ const RoomPlay ROOMS[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels11to15, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
-
-// A room played by a sequence of presses: whether its last press solves it, and the letters it
-// leaves at rest ('1' lit, E first).
-struct PlayCase {
-    const char* name;
-    int level;
-    std::vector<std::string> presses;
-    bool solvedOnLast;
-    std::string lit;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PressTable : public LevelRoom, public ::testing::WithParamInterface<PlayCase> {};
-
-TEST_P(PressTable, SolvesOnlyOnItsLastPress) {
-    const PlayCase& c = GetParam();
-    enterLevel(c.level);
-    for (std::size_t i = 0; i < c.presses.size(); ++i) {
-        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
-        ASSERT_TRUE(driver->press("spel." + c.presses[i])) << c.presses[i];
-    }
-    EXPECT_EQ(solved(), c.solvedOnLast);
-    EXPECT_EQ(restingLetters(), c.lit);
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Level11, PressTable,

@@ -1,3 +1,4 @@
+#include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
 #include "art/HoldButtonArt.h"
@@ -81,35 +82,8 @@ const RoomPlay ROOMS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Levels16to20, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
 
-// A room played by a sequence of presses: whether its last press solves it, and the letters it
-// leaves at rest ('1' lit, E first).
-struct PlayCase {
-    const char* name;
-    int level;
-    std::vector<std::string> presses;
-    bool solvedOnLast;
-    std::string lit;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PressRun : public LevelRoom, public ::testing::WithParamInterface<PlayCase> {};
-
-TEST_P(PressRun, SolvesOnlyOnItsLastPress) {
-    const PlayCase& c = GetParam();
-    enterLevel(c.level);
-    for (std::size_t i = 0; i < c.presses.size(); ++i) {
-        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
-        ASSERT_TRUE(driver->press("spel." + c.presses[i])) << c.presses[i];
-    }
-    EXPECT_EQ(solved(), c.solvedOnLast);
-    EXPECT_EQ(restingLetters(), c.lit);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    LetterWheels, PressRun,
+    LetterWheels, PressTable,
     ::testing::Values(
         PlayCase{"Escape", 16, wheelPresses(ESCAPE), true, "111111"},
         PlayCase{"EscapeRightToLeft", 16, wheelRuns({{6, 4}, {5, 15}, {3, 2}, {2, 18}, {1, 4}}), true,
@@ -131,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    LetterSelector, PressRun,
+    LetterSelector, PressTable,
     ::testing::Values(
         PlayCase{"SwitchBeforeAnyPickChangesNothing", 19, level19Presses("S"), false, "000000"},
         PlayCase{"PickAndSwitchEachLetter", 19, level19Presses("1S2S3S4S5S6S"), true, "111111"},

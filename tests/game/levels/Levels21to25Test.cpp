@@ -1,3 +1,4 @@
+#include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
 #include "art/SegmentDisplayArt.h"
@@ -83,33 +84,6 @@ const RoomPlay ROOMS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Levels21to25, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
 
-// A room played by a sequence of presses: whether its last press solves it, and the letters it
-// leaves at rest ('1' lit, E first).
-struct PlayCase {
-    const char* name;
-    int level;
-    std::vector<std::string> presses;
-    bool solvedOnLast;
-    std::string lit;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PlayTable : public LevelRoom, public ::testing::WithParamInterface<PlayCase> {};
-
-TEST_P(PlayTable, SolvesOnlyOnItsLastPress) {
-    const PlayCase& c = GetParam();
-    enterLevel(c.level);
-    for (std::size_t i = 0; i < c.presses.size(); ++i) {
-        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
-        ASSERT_TRUE(driver->press("spel." + c.presses[i])) << c.presses[i];
-    }
-    EXPECT_EQ(solved(), c.solvedOnLast);
-    EXPECT_EQ(restingLetters(), c.lit);
-}
-
 std::string caseName(const ::testing::TestParamInfo<PlayCase>& info) {
     return info.param.name;
 }
@@ -118,7 +92,7 @@ const std::vector<std::string> ALL_FOURTEEN =
     segments({11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27});
 
 INSTANTIATE_TEST_SUITE_P(
-    Level22, PlayTable,
+    Level22, PressTable,
     ::testing::Values(
         PlayCase{"TwoTwo", 22, TWO_TWO, true, "111111"},
         PlayCase{"AnySegmentLast", 22, segments({27, 25, 24, 23, 21, 17, 15, 14, 13, 11}), true, "111111"},
@@ -132,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level23, PlayTable,
+    Level23, PressTable,
     ::testing::Values(PlayCase{"ESPAndTheLastE", 23, letters("ESP2"), true, "111111"},
                       PlayCase{"InAnyOrder", 23, letters("2PSE"), true, "111111"},
                       PlayCase{"SLightsEAndCButNotItself", 23, letters("S"), false, "101000"},
@@ -143,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level24, PlayTable,
+    Level24, PressTable,
     ::testing::Values(PlayCase{"NewNews", 24, level24Keys("newnews"), true, "111111"},
                       PlayCase{"AfterAnyKeys", 24, level24Keys("sssnewnews"), true, "111111"},
                       PlayCase{"AlmostNewNews", 24, level24Keys("newnewe"), false, "000000"},
@@ -152,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level25, PlayTable,
+    Level25, PressTable,
     ::testing::Values(PlayCase{"OneNineFive", 25, level25Presses("122222222233333"), true, "111111"},
                       PlayCase{"InAnyOrder", 25, level25Presses("323232323222221"), true, "111111"},
                       PlayCase{"MiddleWheelOnePast", 25, level25Presses("1222222222233333"), false, "000000"},

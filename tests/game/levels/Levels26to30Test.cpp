@@ -1,3 +1,4 @@
+#include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
 #include "art/HoldButtonArt.h"
@@ -88,35 +89,8 @@ const RoomPlay ROOMS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Levels26to30, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
 
-// A room played by a sequence of presses: whether its last press solves it, and the letters it
-// leaves at rest ('1' lit, E first).
-struct PlayCase {
-    const char* name;
-    int level;
-    std::vector<std::string> presses;
-    bool solvedOnLast;
-    std::string lit;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class PlayRun : public LevelRoom, public ::testing::WithParamInterface<PlayCase> {};
-
-TEST_P(PlayRun, SolvesOnlyOnItsLastPress) {
-    const PlayCase& c = GetParam();
-    enterLevel(c.level);
-    for (std::size_t i = 0; i < c.presses.size(); ++i) {
-        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
-        ASSERT_TRUE(driver->press("spel." + c.presses[i])) << c.presses[i];
-    }
-    EXPECT_EQ(solved(), c.solvedOnLast);
-    EXPECT_EQ(restingLetters(), c.lit);
-}
-
 INSTANTIATE_TEST_SUITE_P(
-    FourInARow, PlayRun,
+    FourInARow, PressTable,
     ::testing::Values(PlayCase{"FourOnTheFourthKey", 27, keyPresses("4444"), true, "111111"},
                       PlayCase{"ThreeAreNotEnough", 27, keyPresses("444"), false, "000000"},
                       PlayCase{"AnotherKeyBreaksTheRun", 27, keyPresses("4442444"), false, "000000"},
@@ -127,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Wheels040, PlayRun,
+    Wheels040, PressTable,
     ::testing::Values(
         PlayCase{"TheMiddleWheelFourTimes", 29, wheelPresses("2222"), true, "111111"},
         PlayCase{"ThreeTimes", 29, wheelPresses("222"), false, "000000"},
@@ -138,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    CountedSelector, PlayRun,
+    CountedSelector, PressTable,
     ::testing::Values(
         PlayCase{"EachLetterCountedFromE", 30, level30Presses(EACH_LETTER_COUNTED), true, "111111"},
         PlayCase{"BackwardsFromTheSecondE", 30, level30Presses("CCCCCCSCCCCCSCCCCSCCCSCCSCS"), true,
