@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Levels3And5, CodeWindowTable,
                                            CodeCase{"Five", 5, "ffive", true, "five"},
                                            CodeCase{"EchoedStart", 5, "eeefive", true, "five"},
                                            CodeCase{"AlmostFive", 5, "fivf", false, "fivf"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 TEST_F(LevelRoom, Level3KeysStopAfterTheSuccess) {
     enterLevel(3);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Level4, LockInTable,
                                            LockCase{"WrapOntoTheLockedLetter", "sslssssss", false, "010000"},
                                            LockCase{"SelectLockFiveTimesThenSelect", "slslslslsls", true,
                                                     "111111"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         caseName);
 
 std::vector<std::string> names(std::initializer_list<const char*> instances) {
     return {instances.begin(), instances.end()};

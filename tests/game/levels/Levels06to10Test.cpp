@@ -306,6 +306,6 @@ INSTANTIATE_TEST_SUITE_P(
                       PeaceCase{"SResets", {4, 0, 1}, false, "000000", "offoff"},
                       PeaceCase{"PTwiceGoesDark", {4, 4}, false, "000000", "onoff"},
                       PeaceCase{"StartsAgainAfterAReset", {4, 0, 1, 4, 0, 3, 2, 5}, true, "111111", "offon"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 } // namespace

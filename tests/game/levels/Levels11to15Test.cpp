@@ -1,3 +1,4 @@
+#include "game/levels/PressNames.h"
 #include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
@@ -23,17 +24,8 @@ template <std::size_t N> std::vector<std::string> names(const std::array<const c
     return {instances.begin(), instances.end()};
 }
 
-// Room 11's key that types a character; the keys hang as v, e, n, l.
-std::string level11Key(char character) {
-    return LEVEL11_KEYS.at(std::string("venl").find(character));
-}
-
 std::vector<std::string> level11Keys(const std::string& typed) {
-    std::vector<std::string> keys;
-    for (char character : typed) {
-        keys.push_back(level11Key(character));
-    }
-    return keys;
+    return controlsFor(typed, "venl", LEVEL11_KEYS);
 }
 
 // The letters of the row by a short name: E S C A P and 2 for the second E.
@@ -52,19 +44,7 @@ std::vector<std::string> level12Presses(const std::string& presses) {
 
 // Room 13's presses: the wheel's number for each press.
 std::vector<std::string> level13Presses(const std::string& wheels) {
-    std::vector<std::string> controls;
-    for (char wheel : wheels) {
-        controls.push_back(LEVEL13_WHEELS.at(static_cast<std::size_t>(wheel - '1')));
-    }
-    return controls;
-}
-
-std::vector<std::string> level15Presses(const std::string& letters) {
-    std::vector<std::string> controls;
-    for (char letter : letters) {
-        controls.push_back(letterOf(letter));
-    }
-    return controls;
+    return controlsFor(wheels, "123", LEVEL13_WHEELS);
 }
 
 const RoomPlay ROOMS[] = {
@@ -82,7 +62,7 @@ const RoomPlay ROOMS[] = {
     // The knocker swings from frame 2 as a key presses in.
     {"Level14", 14, names({LEVEL14_KNOCKER, LEVEL14_KNOCKER, LEVEL14_KNOCKER}), names({LEVEL14_KNOCKER}),
      "soundknock", true},
-    {"Level15", 15, level15Presses("SP"), level15Presses("E"), "soundklikklak", false},
+    {"Level15", 15, letterPresses("SP"), letterPresses("E"), "soundklikklak", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels11to15, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
@@ -92,9 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PlayCase{"Eleven", 11, level11Keys("eleven"), true, "111111"},
                       PlayCase{"EchoedStart", 11, level11Keys("eeleven"), true, "111111"},
                       PlayCase{"AlmostEleven", 11, level11Keys("elevel"), false, "000000"},
-                      PlayCase{"SlidPast", 11, level11Keys("eleveln"), false, "000000"},
+                      PlayCase{"SlidPastKeepsTheLastSix", 11, level11Keys("eleveln"), false, "000000",
+                               "leveln"},
                       PlayCase{"SlidPastThenEleven", 11, level11Keys("elevelneleven"), true, "111111"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Level12, PressTable,
@@ -109,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"FiveLockedThenTheSixth", 12, level12Presses("ELSLCLALPL2"), true, "111111"},
         PlayCase{"AnyOrderOfLetters", 12, level12Presses("2LPLALCLSLE"), true, "111111"},
         PlayCase{"UnlockedFifthGoesOutWithTheSixth", 12, level12Presses("ELSLCLALP2"), false, "111101"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Level13, PressTable,
@@ -119,29 +100,20 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"FirstWheelOnePastFour", 13, level13Presses("11111222223333"), false, "000000"},
         PlayCase{"NineMoreBringItRound", 13, level13Presses("1111122222333111111111"), true, "111111"},
         PlayCase{"EachWheelOneStep", 13, level13Presses("123"), false, "000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Level15, PressTable,
-    ::testing::Values(PlayCase{"SThenP", 15, level15Presses("SP"), true, "111111"},
-                      PlayCase{"PThenS", 15, level15Presses("PS"), true, "111111"},
-                      PlayCase{"ELightsItselfAndS", 15, level15Presses("E"), false, "110000"},
-                      PlayCase{"SLightsItsNeighbours", 15, level15Presses("S"), false, "111000"},
-                      PlayCase{"LastELightsPAndItself", 15, level15Presses("2"), false, "000011"},
-                      PlayCase{"APressedTwiceUndoesItself", 15, level15Presses("AA"), false, "000000"},
-                      PlayCase{"EvenPressesOfTheOthersDoNotMatter", 15, level15Presses("CCSEEP"), true,
+    ::testing::Values(PlayCase{"SThenP", 15, letterPresses("SP"), true, "111111"},
+                      PlayCase{"PThenS", 15, letterPresses("PS"), true, "111111"},
+                      PlayCase{"ELightsItselfAndS", 15, letterPresses("E"), false, "110000"},
+                      PlayCase{"SLightsItsNeighbours", 15, letterPresses("S"), false, "111000"},
+                      PlayCase{"LastELightsPAndItself", 15, letterPresses("2"), false, "000011"},
+                      PlayCase{"APressedTwiceUndoesItself", 15, letterPresses("AA"), false, "000000"},
+                      PlayCase{"EvenPressesOfTheOthersDoNotMatter", 15, letterPresses("CCSEEP"), true,
                                "111111"},
-                      PlayCase{"EveryLetterOnce", 15, level15Presses("ESCAP2"), false, "011110"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Room 11's window keeps the last six characters.
-TEST_F(LevelRoom, Level11WindowHoldsTheLastSixKeys) {
-    enterLevel(11);
-    for (const std::string& key : level11Keys("eleveln")) {
-        driver->press("spel." + key);
-    }
-    EXPECT_EQ(game().codestring, "leveln");
-}
+                      PlayCase{"EveryLetterOnce", 15, letterPresses("ESCAP2"), false, "011110"}),
+    caseName);
 
 // Each press turns only its own wheel, one step, and the drum rolls to the value it turned to.
 TEST_F(LevelRoom, Level13WheelsTurnOneStepAndWrapAtTen) {
@@ -220,10 +192,10 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"Lights", 12, level12Presses("E"), {"offon", "off", "off", "off", "off", "off"}},
         PictureCase{"PutsOut", 12, level12Presses("ELSC"), {"on", "off", "offon", "off", "off", "off"}},
         PictureCase{"Unlights", 12, level12Presses("ELE"), {"onoff", "off", "off", "off", "off", "off"}},
-        PictureCase{"JumpOn", 15, level15Presses("S"), {"on", "offon", "on", "off", "off", "off"}},
-        PictureCase{"JumpOff", 15, level15Presses("SS"), {"off", "onoff", "off", "off", "off", "off"}},
-        PictureCase{"EndLetter", 15, level15Presses("2"), {"off", "off", "off", "off", "on", "offon"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+        PictureCase{"JumpOn", 15, letterPresses("S"), {"on", "offon", "on", "off", "off", "off"}},
+        PictureCase{"JumpOff", 15, letterPresses("SS"), {"off", "onoff", "off", "off", "off", "off"}},
+        PictureCase{"EndLetter", 15, letterPresses("2"), {"off", "off", "off", "off", "on", "offon"}}),
+    caseName);
 
 TEST_F(LevelRoom, BarBirdShowsOnLevelFifteenOnly) {
     for (int level : {11, 12, 13, 14, 15}) {

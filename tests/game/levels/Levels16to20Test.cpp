@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"LastWheelAtXNotY", 20, wheelPresses({19, 22, 4, 13, 19, 23}), false, "000000"},
         PlayCase{"YReachedLast", 20, wheelRuns({{6, 23}, {1, 19}, {2, 22}, {3, 4}, {4, 13}, {5, 19}, {6, 1}}),
                  true, "111111"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     LetterSelector, PressTable,
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"PickingTheSameLetterAgainChangesNothing", 19, level19Presses("33S"), false, "001000"},
         PlayCase{"TheLastPickCounts", 19, level19Presses("12S"), false, "010000"},
         PlayCase{"ALetterPutOutAndLitAgain", 19, level19Presses("1S2S3S4S5S1S1S6S"), true, "111111"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 // Room 16's wheels turn A to Z and round to A, the drum rolling to each letter.
 TEST_F(LevelRoom, Level16WheelsTurnOneLetterAStepAndWrapAfterZ) {
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                  310,
                  "111111",
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(LevelRoom, Level18TheButtonShowsItselfHeldAndClicksOncePerPress) {
     enterLevel(18);

@@ -1,3 +1,4 @@
+#include "game/levels/PressNames.h"
 #include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
@@ -45,31 +46,14 @@ std::vector<std::string> followedBy(std::vector<std::string> first, const std::v
     return first;
 }
 
-// The letters of the row by a short name: E S C A P and 2 for the second E.
-std::vector<std::string> letters(const std::string& shortNames) {
-    std::vector<std::string> paths;
-    for (char letter : shortNames) {
-        paths.emplace_back(qLOMVIL::LETTERS.at(std::string("ESCAP2").find(letter)));
-    }
-    return paths;
-}
-
 // Room 24's keys by the character each types: n, w, e, s.
 std::vector<std::string> level24Keys(const std::string& typed) {
-    std::vector<std::string> keys;
-    for (char character : typed) {
-        keys.emplace_back(LEVEL24_KEYS.at(std::string("nwes").find(character)));
-    }
-    return keys;
+    return controlsFor(typed, "nwes", LEVEL24_KEYS);
 }
 
 // Room 25's presses: the wheel's number for each press.
 std::vector<std::string> level25Presses(const std::string& wheels) {
-    std::vector<std::string> controls;
-    for (char wheel : wheels) {
-        controls.emplace_back(LEVEL25_WHEELS.at(static_cast<std::size_t>(wheel - '1')));
-    }
-    return controls;
+    return controlsFor(wheels, "123", LEVEL25_WHEELS);
 }
 
 const std::vector<std::string> TWO_TWO = segments({11, 13, 14, 15, 17, 21, 23, 24, 25, 27});
@@ -77,16 +61,12 @@ const std::vector<std::string> TWO_TWO = segments({11, 13, 14, 15, 17, 21, 23, 2
 const RoomPlay ROOMS[] = {
     {"Level21", 21, level21Swings(PointerSwings::TOP), level21Swings(1), "", false},
     {"Level22", 22, TWO_TWO, segments({11}), "soundklik", false},
-    {"Level23", 23, letters("ESP2"), letters("S"), "soundklikklak", false},
+    {"Level23", 23, letterPresses("ESP2"), letterPresses("S"), "soundklikklak", false},
     {"Level24", 24, level24Keys("newnews"), level24Keys("ne"), "soundklik", true},
     {"Level25", 25, level25Presses("122222222233333"), level25Presses("12"), "soundklik", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels21to25, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
-
-std::string caseName(const ::testing::TestParamInfo<PlayCase>& info) {
-    return info.param.name;
-}
 
 const std::vector<std::string> ALL_FOURTEEN =
     segments({11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27});
@@ -107,13 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Level23, PressTable,
-    ::testing::Values(PlayCase{"ESPAndTheLastE", 23, letters("ESP2"), true, "111111"},
-                      PlayCase{"InAnyOrder", 23, letters("2PSE"), true, "111111"},
-                      PlayCase{"SLightsEAndCButNotItself", 23, letters("S"), false, "101000"},
-                      PlayCase{"ELightsOnlyS", 23, letters("E"), false, "010000"},
-                      PlayCase{"APressedTwiceUndoesItself", 23, letters("AA"), false, "000000"},
-                      PlayCase{"EveryLetterOnce", 23, letters("ESCAP2"), false, "100001"},
-                      PlayCase{"ATwiceOnTheWayChangesNothing", 23, letters("EAASP2"), true, "111111"}),
+    ::testing::Values(PlayCase{"ESPAndTheLastE", 23, letterPresses("ESP2"), true, "111111"},
+                      PlayCase{"InAnyOrder", 23, letterPresses("2PSE"), true, "111111"},
+                      PlayCase{"SLightsEAndCButNotItself", 23, letterPresses("S"), false, "101000"},
+                      PlayCase{"ELightsOnlyS", 23, letterPresses("E"), false, "010000"},
+                      PlayCase{"APressedTwiceUndoesItself", 23, letterPresses("AA"), false, "000000"},
+                      PlayCase{"EveryLetterOnce", 23, letterPresses("ESCAP2"), false, "100001"},
+                      PlayCase{"ATwiceOnTheWayChangesNothing", 23, letterPresses("EAASP2"), true, "111111"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"AfterAnyKeys", 24, level24Keys("sssnewnews"), true, "111111"},
                       PlayCase{"AlmostNewNews", 24, level24Keys("newnewe"), false, "000000"},
                       PlayCase{"SlidOnThenNewNews", 24, level24Keys("newnewenewnews"), true, "111111"},
-                      PlayCase{"NewsNews", 24, level24Keys("newsnews"), false, "000000"}),
+                      PlayCase{"NewsNews", 24, level24Keys("newsnews"), false, "000000"},
+                      PlayCase{"KeepsTheLastSeven", 24, level24Keys("snewnewe"), false, "000000", "newnewe"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,20 +159,11 @@ TEST_P(Level23Pictures, PressedLetterBlinksAndItsNeighboursJump) {
 INSTANTIATE_TEST_SUITE_P(
     Level23, Level23Pictures,
     ::testing::Values(
-        PictureCase{"UnlitStaysUnlit", letters("S"), {"on", "offoff", "on", "off", "off", "off"}},
-        PictureCase{"LitStaysLit", letters("ES"), {"on", "onon", "on", "off", "off", "off"}},
-        PictureCase{"EndLetter", letters("2"), {"off", "off", "off", "off", "on", "offoff"}},
-        PictureCase{"NeighbourGoesOut", letters("EE"), {"offoff", "off", "off", "off", "off", "off"}}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// Room 24's window keeps the last seven keys.
-TEST_F(LevelRoom, Level24WindowHoldsTheLastSevenKeys) {
-    enterLevel(24);
-    for (const std::string& key : level24Keys("snewnewe")) {
-        driver->press("spel." + key);
-    }
-    EXPECT_EQ(game().codestring, "newnewe");
-}
+        PictureCase{"UnlitStaysUnlit", letterPresses("S"), {"on", "offoff", "on", "off", "off", "off"}},
+        PictureCase{"LitStaysLit", letterPresses("ES"), {"on", "onon", "on", "off", "off", "off"}},
+        PictureCase{"EndLetter", letterPresses("2"), {"off", "off", "off", "off", "on", "offoff"}},
+        PictureCase{"NeighbourGoesOut", letterPresses("EE"), {"offoff", "off", "off", "off", "off", "off"}}),
+    caseName);
 
 TEST_F(LevelRoom, Level25WheelPressedTenTimesComesBackToItsValue) {
     enterLevel(25);

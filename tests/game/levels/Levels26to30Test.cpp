@@ -1,3 +1,4 @@
+#include "game/levels/PressNames.h"
 #include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
@@ -34,11 +35,7 @@ const std::vector<std::size_t> SEEPAC = {1, 0, 5, 4, 3, 2};
 
 // Room 27's keys by their numbers: "4442" is knop4 three times, then knop2.
 std::vector<std::string> keyPresses(const std::string& keys) {
-    std::vector<std::string> presses;
-    for (char key : keys) {
-        presses.push_back(LEVEL27_KEYS.at(std::size_t(key - '1')));
-    }
-    return presses;
+    return controlsFor(keys, "123456", LEVEL27_KEYS);
 }
 
 // Room 28: a hold of the button for some ticks, let go, and the tick on which the lamp lights.
@@ -53,11 +50,7 @@ std::vector<std::string> plus(std::vector<std::string> moves, const std::vector<
 
 // Room 29's wheels by their numbers: "2222" is the middle wheel four times.
 std::vector<std::string> wheelPresses(const std::string& wheels) {
-    std::vector<std::string> presses;
-    for (char wheel : wheels) {
-        presses.push_back(LEVEL29_WHEELS.at(std::size_t(wheel - '1')));
-    }
-    return presses;
+    return controlsFor(wheels, "123", LEVEL29_WHEELS);
 }
 
 // Room 30's presses: C for the counting key, S for the switch.
@@ -98,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlayCase{"EveryOtherKeyBreaksIt", 27, keyPresses("4142434445464446"), false, "000000"},
                       PlayCase{"OtherKeysFirst", 27, keyPresses("1235664444"), true, "111111"},
                       PlayCase{"FourOnAnotherKey", 27, keyPresses("3333"), false, "000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Wheels040, PressTable,
@@ -109,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"TheFirstWheelRoundToNoughtFirst", 29, wheelPresses("11111111112222"), true, "111111"},
         PlayCase{"TheLastWheelOffNoughtUntilItWraps", 29, wheelPresses("32222333333333"), true, "111111"},
         PlayCase{"TheLastWheelOneShortOfNought", 29, wheelPresses("3222233333333"), false, "000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 INSTANTIATE_TEST_SUITE_P(
     CountedSelector, PressTable,
@@ -124,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlayCase{"TheCountStartsAgainAfterTheSwitch", 30, level30Presses("CCSCS"), false, "110000"},
         PlayCase{"ASecondSwitchWithNothingPicked", 30, level30Presses("CSS"), false, "100000"},
         PlayCase{"CountsAloneLightNothing", 30, level30Presses("CCCCCCCCCCCC"), false, "000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(LevelRoom, Level30TheSwitchDropsThePickAndSevenCountsComeRoundToE) {
     enterLevel(30);
@@ -180,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeepacCase{"WrongAfterFourRight", {1, 0, 5, 4, 2}, false, "000000", "", "offoff"},
         SeepacCase{"PBeforeTheSecondE", {1, 0, 4}, false, "000000", "", "offoff"},
         SeepacCase{"StartsAgainWithS", {1, 0, 5, 4, 2, 1, 5, 0, 4, 3, 2}, true, "111111", "seepa", "offon"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(LevelRoom, Level26OnlyTheMarksOfSAndTheEsAreKept) {
     enterLevel(26);
@@ -318,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "111111",
                  8,
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    caseName);
 
 TEST_F(LevelRoom, Level28AHoldOfTwoSecondsLightsTheLampForTheNextTwoSeconds) {
     enterLevel(28);

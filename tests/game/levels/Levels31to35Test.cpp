@@ -1,10 +1,11 @@
+#include "game/levels/PressNames.h"
+#include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
 #include "art/rooms/Levels31to35Art.h"
 
 #include <gmock/gmock.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,6 @@ namespace {
 using namespace Levels31to35Art;
 using LevelRoom = RoomFixture;
 
-// The controls that type or press each character of a string, by the characters the room's controls
-// stand for in order.
-template <std::size_t N>
-std::vector<std::string> controlsFor(const std::string& presses, const std::string& meanings,
-                                     const std::array<const char*, N>& controls) {
-    std::vector<std::string> pressed;
-    for (char press : presses) {
-        pressed.push_back(controls.at(meanings.find(press)));
-    }
-    return pressed;
-}
-
 std::vector<std::string> level31Keys(const std::string& typed) {
     return controlsFor(typed, "nwes", LEVEL31_KEYS);
 }
@@ -32,11 +21,6 @@ std::vector<std::string> level31Keys(const std::string& typed) {
 // Room 32's presses: the wheel's number for each press.
 std::vector<std::string> level32Presses(const std::string& wheels) {
     return controlsFor(wheels, "123", LEVEL32_WHEELS);
-}
-
-// The letters of the row by a short name: E S C A P and 2 for the second E.
-std::vector<std::string> letterPresses(const std::string& letters) {
-    return controlsFor(letters, "ESCAP2", qLOMVIL::LETTERS);
 }
 
 // Room 34's presses: H home, L left, R right.
@@ -62,41 +46,8 @@ const RoomPlay ROOMS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Levels31to35, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
 
-// A room played by a sequence of presses: whether its last press solves it, the letters it leaves
-// at rest ('1' lit, E first) and, for a code window, what the window then holds.
-struct PlayCase {
-    const char* name;
-    int level;
-    std::vector<std::string> presses;
-    bool solvedOnLast;
-    std::string lit;
-    std::optional<std::string> window = std::nullopt;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Presses31to35 : public LevelRoom, public ::testing::WithParamInterface<PlayCase> {};
-
-TEST_P(Presses31to35, SolvesOnlyOnItsLastPress) {
-    const PlayCase& c = GetParam();
-    enterLevel(c.level);
-    for (std::size_t i = 0; i < c.presses.size(); ++i) {
-        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1;
-        ASSERT_TRUE(driver->press("spel." + c.presses[i])) << c.presses[i];
-    }
-    EXPECT_EQ(solved(), c.solvedOnLast);
-    EXPECT_EQ(restingLetters(), c.lit);
-    if (c.window) {
-        EXPECT_EQ(game().codestring, *c.window);
-    }
-}
-
-const auto caseName = [](const auto& info) { return std::string(info.param.name); };
-
 INSTANTIATE_TEST_SUITE_P(
-    Level31, Presses31to35,
+    Level31, PressTable,
     ::testing::Values(PlayCase{"Wesee", 31, level31Keys("wesee"), true, "111111"},
                       PlayCase{"NorthFirst", 31, level31Keys("nwesee"), true, "111111"},
                       PlayCase{"SInsteadOfTheLastE", 31, level31Keys("weses"), false, "000000", "weses"},
@@ -105,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level32, Presses31to35,
+    Level32, PressTable,
     ::testing::Values(
         PlayCase{"FourTwoSeven", 32, level32Presses("1111223333333"), true, "111111"},
         PlayCase{"FirstWheelLast", 32, level32Presses("3333333221111"), true, "111111"},
@@ -117,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level33, Presses31to35,
+    Level33, PressTable,
     ::testing::Values(PlayCase{"CThenA", 33, letterPresses("CA"), true, "111111"},
                       PlayCase{"AThenC", 33, letterPresses("AC"), true, "111111"},
                       PlayCase{"ELightsItselfAndC", 33, letterPresses("E"), false, "101000"},
@@ -129,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level34, Presses31to35,
+    Level34, PressTable,
     ::testing::Values(
         PlayCase{"TheTwentyOnePresses", 34, level34Presses(LEVEL34_WAY), true, "111111"},
         PlayCase{"ArrowsBeforeTheFirstHome", 34, level34Presses("LRRL"), false, "000000"},
@@ -144,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level35, Presses31to35,
+    Level35, PressTable,
     ::testing::Values(
         PlayCase{"Ottffssent", 35, level35Keys("ottffssent"), true, "111111"},
         PlayCase{"AfterOtherKeys", 35, level35Keys("ensottffssent"), true, "111111"},

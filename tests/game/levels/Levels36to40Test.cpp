@@ -1,3 +1,5 @@
+#include "game/levels/PressNames.h"
+#include "game/levels/PressTable.h"
 #include "game/levels/RoomTable.h"
 
 #include "art/LevelScreenArt.h"
@@ -5,7 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,18 +15,6 @@ namespace {
 
 using namespace Levels36to40Art;
 using LevelRoom = RoomFixture;
-
-// The controls that press each character of a string, by the characters the room's controls stand
-// for in order.
-template <std::size_t N>
-std::vector<std::string> controlsFor(const std::string& presses, const std::string& meanings,
-                                     const std::array<const char*, N>& controls) {
-    std::vector<std::string> pressed;
-    for (char press : presses) {
-        pressed.push_back(controls.at(meanings.find(press)));
-    }
-    return pressed;
-}
 
 // Knocks on the tall knocker at these stage heights (smaller is higher).
 std::vector<std::string> knocks(const std::vector<double>& heights) {
@@ -36,11 +25,6 @@ std::vector<std::string> knocks(const std::vector<double>& heights) {
         presses.push_back(knock.str());
     }
     return presses;
-}
-
-// The letters of the row by a short name: E S C A P and 2 for the second E.
-std::vector<std::string> letterPresses(const std::string& letters) {
-    return controlsFor(letters, "ESCAP2", qLOMVIL::LETTERS);
 }
 
 // Room 38's bars: for each display, left to right, the numbers of the bars to press.
@@ -82,46 +66,8 @@ const RoomPlay ROOMS[] = {
 
 INSTANTIATE_TEST_SUITE_P(Levels36to40, EveryRoom, ::testing::ValuesIn(ROOMS), roomName);
 
-// A room played by a sequence of presses: whether its last press solves it, the letters it leaves
-// at rest ('1' lit, E first) and, for a code window, what the window then holds.
-struct PlayCase {
-    const char* name;
-    int level;
-    std::vector<std::string> presses;
-    bool solvedOnLast;
-    std::string lit;
-    std::optional<std::string> window = std::nullopt;
-};
-
-void PrintTo(const PlayCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class Plays36to40 : public LevelRoom, public ::testing::WithParamInterface<PlayCase> {};
-
-TEST_P(Plays36to40, SolvesOnlyOnItsLastPress) {
-    const PlayCase& c = GetParam();
-    enterLevel(c.level);
-    for (std::size_t i = 0; i < c.presses.size(); ++i) {
-        ASSERT_FALSE(solved()) << "solved early, before press " << i + 1 << " (" << c.presses[i] << ")";
-        const std::string& press = c.presses[i];
-        const std::size_t at = press.find(" at ");
-        ASSERT_TRUE(at == std::string::npos
-                        ? driver->press("spel." + press)
-                        : driver->pressAt("spel." + press.substr(0, at), std::stod(press.substr(at + 4))))
-            << press;
-    }
-    EXPECT_EQ(solved(), c.solvedOnLast);
-    EXPECT_EQ(restingLetters(), c.lit);
-    if (c.window) {
-        EXPECT_EQ(game().codestring, *c.window);
-    }
-}
-
-const auto caseName = [](const auto& info) { return std::string(info.param.name); };
-
 INSTANTIATE_TEST_SUITE_P(
-    Level36, Plays36to40,
+    Level36, PressTable,
     ::testing::Values(PlayCase{"FourRising", 36, knocks(RISING), true, "111111"},
                       PlayCase{"ThreeRising", 36, knocks({380, 320, 260}), false, "000000"},
                       PlayCase{"SameHeightRestartsThenThreeMore", 36, knocks({380, 320, 320, 260, 200, 160}),
@@ -136,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level37, Plays36to40,
+    Level37, PressTable,
     ::testing::Values(PlayCase{"OneToSix", 37, letterPresses(LEVEL37_WAY), true, "111111"},
                       PlayCase{"OneShort", 37, letterPresses("ESSCCCAAAAPPPPP22222"), false, "111111"},
                       PlayCase{"AFifthAWhenPIsDue", 37, letterPresses("ESSCCCAAAAA"), false, "000000"},
@@ -149,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level38, Plays36to40,
+    Level38, PressTable,
     ::testing::Values(
         PlayCase{"Escape", 38, barPresses(ESCAPE_BARS), true, "111111"},
         PlayCase{"OneBarShortOfTheA", 38, barPresses({"12457", "12467", "1257", "12345", "12345", "12457"}),
@@ -162,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level39, Plays36to40,
+    Level39, PressTable,
     ::testing::Values(PlayCase{"TheFifteenPresses", 39, level39Presses(LEVEL39_WAY), true, "111111"},
                       PlayCase{"ArrowsBeforeTheFirstHome", 39, level39Presses("LRRL"), false, "000000"},
                       PlayCase{"HomeLightsA", 39, level39Presses("H"), false, "000100"},
@@ -174,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
-    Level40, Plays36to40,
+    Level40, PressTable,
     ::testing::Values(
         PlayCase{"TheTitle", 40, level40Keys("58qlomvil"), true, "111111"},
         PlayCase{"AfterOtherKeys", 40, level40Keys("mvl58qlomvil"), true, "111111"},

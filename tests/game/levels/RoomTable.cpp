@@ -4,65 +4,11 @@
 #include <set>
 #include <sstream>
 
-namespace {
-bool startsWith(const std::string& text, const std::string& prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-bool isPress(const std::string& move) {
-    return !startsWith(move, "tick ") && !startsWith(move, "until ") && !startsWith(move, "move ");
-}
-
-const std::string AT = " at ";
-
-// The control a press, or a hold of it, goes to, wherever on it.
-std::string controlOf(const std::string& move) {
-    for (const std::string hold : {"down ", "up "}) {
-        if (startsWith(move, hold)) {
-            return move.substr(hold.size());
-        }
-    }
-    return move.substr(0, move.find(AT));
-}
-} // namespace
-
-void EveryRoom::play(const std::string& move) {
-    if (startsWith(move, "tick ")) {
-        driver->tick(std::stoi(move.substr(5)));
-    } else if (startsWith(move, "until ")) {
-        const std::string field = move.substr(6);
-        for (int ticks = 0; ticks < 1000 && !game().getField(field); ++ticks) {
-            driver->tick();
-        }
-        ASSERT_TRUE(game().getField(field)) << field << " never came true";
-    } else if (startsWith(move, "move ")) {
-        std::istringstream point(move.substr(5));
-        double x = 0, y = 0;
-        ASSERT_TRUE(point >> x >> y) << move;
-        driver->session().stage().pointerMove(x, y);
-    } else if (startsWith(move, "down ")) {
-        ASSERT_TRUE(driver->down("spel." + controlOf(move))) << move;
-    } else if (startsWith(move, "up ")) {
-        ASSERT_TRUE(driver->up("spel." + controlOf(move))) << move;
-    } else if (const std::size_t at = move.find(AT); at != std::string::npos) {
-        ASSERT_TRUE(driver->pressAt("spel." + controlOf(move), std::stod(move.substr(at + AT.size()))))
-            << move;
-    } else {
-        ASSERT_TRUE(driver->press("spel." + move)) << move;
-    }
-}
-
-void EveryRoom::play(const std::vector<std::string>& moves) {
-    for (const std::string& move : moves) {
-        play(move);
-    }
-}
-
 std::vector<std::string> EveryRoom::controls() const {
     std::set<std::string> once;
     for (const std::string& move : GetParam().shortest) {
-        if (isPress(move)) {
-            once.insert(controlOf(move));
+        if (RoomFixture::isPress(move)) {
+            once.insert(RoomFixture::controlOf(move));
         }
     }
     return {once.begin(), once.end()};

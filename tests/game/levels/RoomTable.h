@@ -10,13 +10,7 @@
 
 // What every room shares, one row per room: its shortest way out, a start with some moves in it,
 // the sound of a press and whether its controls are push keys. Each group's test adds its rows with
-// INSTANTIATE_TEST_SUITE_P(Group, EveryRoom, ...).
-//
-// A move is the path of a control under the level screen to press ("knop1", "blad1.bbutton"),
-// "down PATH" and "up PATH" to press a control and hold it until it is let go, "PATH at Y" to press
-// the control at stage height Y (a knock up the tall knocker), "tick N" to let N ticks pass, "until
-// FIELD" to tick until the controller's field is true, or "move X Y" to move the pointer to a stage
-// point without pressing.
+// INSTANTIATE_TEST_SUITE_P(Group, EveryRoom, ...). Moves are those RoomFixture::play takes.
 struct RoomPlay {
     const char* name;
     int level;
@@ -41,8 +35,6 @@ inline void PrintTo(const RoomPlay& c, std::ostream* os) {
 
 class EveryRoom : public RoomFixture, public ::testing::WithParamInterface<RoomPlay> {
 protected:
-    void play(const std::vector<std::string>& moves);
-    void play(const std::string& move);
     // Every control the shortest way presses, once each.
     std::vector<std::string> controls() const;
     bool isLetterSwitch(const std::string& control) const;
