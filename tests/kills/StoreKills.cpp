@@ -28,7 +28,7 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 constexpr auto READY_LIMIT = std::chrono::seconds(30);
-// A save starts well within this after the writer is ready.
+// A step begins, and a save starts, well within this.
 constexpr auto SAVE_LIMIT = std::chrono::seconds(5);
 constexpr std::size_t SHOWN_CHARACTERS = 80;
 
@@ -73,6 +73,13 @@ bool isTempFile(const std::string& name) {
 
 bool isStoreFile(const std::string& name) {
     return !name.starts_with('.') && name.ends_with(".json");
+}
+
+// A file in the folder that is not a store's: a temp file, a broken copy set aside.
+std::optional<std::string> leftoverIn(const fs::path& folder) {
+    const auto files = filesIn(folder);
+    const auto left = std::find_if_not(files.begin(), files.end(), isStoreFile);
+    return left != files.end() ? std::optional<std::string>(*left) : std::nullopt;
 }
 
 std::string shown(const nlohmann::json& value) {
@@ -125,7 +132,7 @@ void waitForATempFile(int watch, Clock::time_point until) {
 std::string storeLines(const CapturedDebugOutput& log) {
     std::string lines;
     for (const std::string& line : log.lines()) {
-        if (line.find("local store") != std::string::npos) {
+        if (line.starts_with("local store")) {
             lines += "\n  game: " + line;
         }
     }
@@ -193,7 +200,7 @@ StoreKills::Kill StoreKills::runAndKill() {
         kill.fault = "the writer did not open its stores: " + writer->errorOutput();
         return kill;
     }
-    waitForTheMoment();
+    waitForTheMoment(reports.fd(), kill.progress);
     writer->send(SIGKILL);
     if (writer->wait() != -1) {
         kill.fault = "the writer stopped by itself: " + writer->errorOutput();
@@ -219,17 +226,22 @@ std::optional<std::string> StoreKills::checkRestart(const Kill& kill) {
         return "the game keeps its statistics in " + LibConsts::SHARED_OBJECT_NAME + ", not in " +
                StoreWriteSequence::SHARED_STORE;
     }
-    for (const std::string& name : filesIn(stores_)) {
-        if (!isStoreFile(name)) {
-            return name + " is left in the store folder after the game started" + storeLines(log);
-        }
+    if (const auto fault = checkValues(driver.platform().stores, kill)) {
+        return *fault + storeLines(log);
     }
+    if (const auto left = leftoverIn(stores_)) {
+        return *left + " is left in the store folder after the game started" + storeLines(log);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StoreKills::checkValues(engine::LocalStores& stores, const Kill& kill) {
     const std::uint64_t through = kill.progress.ended().value_or(onDisk_);
     const std::optional<std::uint64_t> underWay =
         kill.progress.inFlight() ? kill.progress.began() : std::optional<std::uint64_t>();
     bool landedNew = false;
     for (const StoreWriteSequence::Key& key : StoreWriteSequence::keys()) {
-        const engine::LocalStore* store = driver.platform().stores.find(key.store);
+        const engine::LocalStore* store = stores.find(key.store);
         const nlohmann::json found = store != nullptr ? store->get(key.key) : nlohmann::json();
         const nlohmann::json before = StoreWriteSequence::valueAfter(key, through);
         const nlohmann::json after = underWay ? StoreWriteSequence::valueAfter(key, *underWay) : before;
@@ -238,7 +250,7 @@ std::optional<std::string> StoreKills::checkRestart(const Kill& kill) {
             return key.store + "/" + key.key + " holds " + shown(found) + " after step " +
                    std::to_string(through) +
                    (underWay ? " with step " + std::to_string(*underWay) + " under way" : "") +
-                   "; expected " + shown(before) + (underWay ? " or " + shown(after) : "") + storeLines(log);
+                   "; expected " + shown(before) + (underWay ? " or " + shown(after) : "");
         }
         landedNew = landedNew || found != before;
     }
@@ -248,9 +260,14 @@ std::optional<std::string> StoreKills::checkRestart(const Kill& kill) {
     return std::nullopt;
 }
 
-void StoreKills::waitForTheMoment() {
-    const bool aimed = std::bernoulli_distribution(0.5)(random_);
-    if (!aimed) {
+void StoreKills::waitForTheMoment(int reports, WriterProgress& progress) {
+    std::uniform_int_distribution<std::uint64_t> stepsBefore(0, MAX_STEPS_BEFORE_THE_KILL);
+    const std::uint64_t step = onDisk_ + 1 + stepsBefore(random_);
+    const auto startedBy = Clock::now() + SAVE_LIMIT;
+    while (progress.began().value_or(0) < step && Clock::now() < startedBy &&
+           readSome(reports, progress, startedBy)) {
+    }
+    if (!std::bernoulli_distribution(0.5)(random_)) {
         std::this_thread::sleep_for(randomUpTo(MAX_DELAY));
         return;
     }

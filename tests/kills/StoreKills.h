@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/LocalStore.h"
 #include "kills/WriterProgress.h"
 
 #include <chrono>
@@ -14,8 +15,9 @@
 // player would after a crash. Every key must read back as its value before the step under way or after
 // it, and once the game is up the folder holds the store files and nothing else.
 //
-// Most of a step goes into making the value and its text, and only a little into the file calls, so
-// every other kill is aimed: it waits for a temp file to appear and lands within the save's calls.
+// A kill comes a few steps into a writer's run. Most of a step goes into making the value and its
+// text and only a little into the file calls, so every other kill is aimed: it waits for a temp file
+// to appear and lands within the save's calls.
 class StoreKills {
 public:
     struct Figures {
@@ -40,8 +42,10 @@ public:
     std::optional<std::string> killOnce();
     const Figures& figures() const { return figures_; }
 
-    // The longest wait for a kill that may land anywhere: a few steps.
-    static constexpr std::chrono::microseconds MAX_DELAY{40000};
+    // A kill comes in one of the first steps of a writer, so the steps go on from kill to kill.
+    static constexpr std::uint64_t MAX_STEPS_BEFORE_THE_KILL = 7;
+    // The longest wait, from the start of that step, for a kill that may land anywhere: a few steps.
+    static constexpr std::chrono::microseconds MAX_DELAY{20000};
     // The longest wait after a temp file appears: longer than the calls of a save take.
     static constexpr std::chrono::microseconds MAX_DELAY_IN_SAVE{5000};
 
@@ -54,9 +58,11 @@ private:
 
     void writeFirstState() const;
     Kill runAndKill();
-    // Returns when the moment to kill has come.
-    void waitForTheMoment();
+    // Returns when the moment to kill has come, taking the writer's reports till then.
+    void waitForTheMoment(int reports, WriterProgress& progress);
     std::optional<std::string> checkRestart(const Kill& kill);
+    // Every key as the started game read it; on the way, the step the disk is found at.
+    std::optional<std::string> checkValues(engine::LocalStores& stores, const Kill& kill);
     std::chrono::microseconds randomUpTo(std::chrono::microseconds limit);
 
     std::filesystem::path writer_;

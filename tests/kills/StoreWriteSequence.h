@@ -28,7 +28,7 @@ public:
     static nlohmann::json valueAfter(const Key& key, std::uint64_t step);
 
     // Large enough that its writes take a while, so kills land inside them.
-    static constexpr std::size_t LARGE_VALUE_BYTES = 1 << 20;
+    static constexpr std::size_t LARGE_VALUE_BYTES = 256 * 1024;
     // The store the game keeps its statistics and its manifest copy in.
     static constexpr const char* SHARED_STORE = "tessamor_nlp_so";
 };
