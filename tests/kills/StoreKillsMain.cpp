@@ -12,6 +12,9 @@
 
 namespace {
 
+// Half the kills are aimed at a save, so this many cannot all miss.
+constexpr std::uint64_t MIN_KILLS_TO_LAND_IN_A_SAVE = 20;
+
 struct Options {
     std::uint64_t kills = 100;
     std::uint64_t seed = std::random_device{}();
@@ -61,5 +64,10 @@ int main(int argc, char** argv) {
         }
     }
     printFigures(kills.figures(), options.seed);
+    // Kills that all missed the saves would pass without testing them.
+    if (options.kills >= MIN_KILLS_TO_LAND_IN_A_SAVE && kills.figures().midWrite == 0) {
+        std::cerr << "store kills: no kill landed inside a save (seed " << options.seed << ")\n";
+        return 1;
+    }
     return 0;
 }
