@@ -46,14 +46,7 @@ void printFigures(const StoreKills::Figures& figures, std::uint64_t seed) {
               << " steps written; no value lost or torn, no temp file left\n";
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    Options options;
-    if (!parse(argc, argv, options)) {
-        std::cerr << "usage: store_kills [--kills N] [--seed S]\n";
-        return 2;
-    }
+int run(const Options& options) {
     const TempFolder folder;
     StoreKills kills(TESSAMOR_STORE_WRITER, folder.path(), options.seed);
     for (std::uint64_t n = 1; n <= options.kills; ++n) {
@@ -70,4 +63,20 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << "usage: store_kills [--kills N] [--seed S]\n";
+        return 2;
+    }
+    try {
+        return run(options);
+    } catch (const std::exception& error) {
+        std::cerr << "store kills (seed " << options.seed << "): " << error.what() << "\n";
+        return 1;
+    }
 }
