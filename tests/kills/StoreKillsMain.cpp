@@ -12,7 +12,7 @@
 
 namespace {
 
-// Half the kills are aimed at a save, so this many cannot all miss.
+// Half the kills are aimed at a save: of this many, all missing means the aim is broken.
 constexpr std::uint64_t MIN_KILLS_TO_LAND_IN_A_SAVE = 20;
 
 struct Options {
@@ -23,7 +23,8 @@ struct Options {
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string text = argv[i + 1];
-        if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        // Up to 19 digits, so the number fits.
+        if (text.empty() || text.size() > 19 || text.find_first_not_of("0123456789") != std::string::npos) {
             return false;
         }
         const std::uint64_t value = std::stoull(text);
