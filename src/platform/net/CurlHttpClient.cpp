@@ -1,17 +1,12 @@
 #include "platform/net/CurlHttpClient.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
 
 namespace platform {
 
 namespace {
 
 constexpr long maxRedirects = 5;
-
-void initCurlOnce() {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)initialised;
-}
 
 struct Transfer {
     std::string body;
@@ -36,20 +31,22 @@ int progress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(userData)->stopping ? 1 : 0;
 }
 
-void configure(CURL* curl, const std::string& url, Transfer& transfer, char* errorBuffer) {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, maxRedirects);
+void configure(const CurlLibrary& library, CURL* curl, const std::string& url, Transfer& transfer,
+               char* errorBuffer) {
+    const auto set = library.easySetopt;
+    set(curl, CURLOPT_URL, url.c_str());
+    set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    set(curl, CURLOPT_MAXREDIRS, maxRedirects);
     // Name look-ups must not rely on signals: this runs off the main thread.
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, receive);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    set(curl, CURLOPT_NOSIGNAL, 1L);
+    set(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    set(curl, CURLOPT_WRITEFUNCTION, receive);
+    set(curl, CURLOPT_WRITEDATA, &transfer);
+    set(curl, CURLOPT_NOPROGRESS, 0L);
+    set(curl, CURLOPT_XFERINFOFUNCTION, progress);
+    set(curl, CURLOPT_XFERINFODATA, &transfer);
 }
 
 bool isSecurityFailure(CURLcode code) {
@@ -78,15 +75,14 @@ std::string failure(const std::string& method, const std::string& url, const std
     return method + " " + url + ": " + reason;
 }
 
-std::string reasonFor(CURLcode code, const char* detail) {
-    return detail[0] != '\0' ? detail : curl_easy_strerror(code);
+std::string reasonFor(const CurlLibrary& library, CURLcode code, const char* detail) {
+    return detail[0] != '\0' ? detail : library.easyStrerror(code);
 }
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes)
-    : queue_(queue), maxBodyBytes_(maxBodyBytes) {
-    initCurlOnce();
+CurlHttpClient::CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes, std::string library)
+    : queue_(queue), maxBodyBytes_(maxBodyBytes), library_(std::move(library)) {
     worker_ = std::thread(&CurlHttpClient::run, this);
 }
 
@@ -135,33 +131,47 @@ bool CurlHttpClient::nextRequest(Request& request) {
     return true;
 }
 
-CurlHttpClient::Result CurlHttpClient::fetch(const Request& request) const {
+const CurlLibrary* CurlHttpClient::curl(std::string& error) {
+    if (!curl_) {
+        curl_ = CurlLibrary::open(library_, error);
+    }
+    return curl_ ? &*curl_ : nullptr;
+}
+
+CurlHttpClient::Result CurlHttpClient::fetch(const Request& request) {
     const std::string& url = request.url;
     const std::string method = request.form ? "POST" : "GET";
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
-    if (!curl) {
+    std::string unavailable;
+    const CurlLibrary* opened = curl(unavailable);
+    if (opened == nullptr) {
+        return {Outcome::IoError, failure(method, url, "no HTTP library: " + unavailable)};
+    }
+    const CurlLibrary& library = *opened;
+    const std::unique_ptr<CURL, void (*)(CURL*)> transferHandle(library.easyInit(), library.easyCleanup);
+    CURL* handle = transferHandle.get();
+    if (handle == nullptr) {
         return {Outcome::IoError, failure(method, url, "cannot start a transfer")};
     }
     Transfer transfer{{}, maxBodyBytes_, stopping_};
     char errorBuffer[CURL_ERROR_SIZE] = "";
-    configure(curl.get(), url, transfer, errorBuffer);
+    configure(library, handle, url, transfer, errorBuffer);
     if (request.form) {
         // Copied by libcurl; the default content type is the form's.
-        curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(request.form->size()));
-        curl_easy_setopt(curl.get(), CURLOPT_COPYPOSTFIELDS, request.form->c_str());
+        library.easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
+                           static_cast<curl_off_t>(request.form->size()));
+        library.easySetopt(handle, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
     }
-    const CURLcode code = curl_easy_perform(curl.get());
+    const CURLcode code = library.easyPerform(handle);
     if (transfer.tooLarge) {
         return {Outcome::IoError,
                 failure(method, url, "body larger than " + std::to_string(maxBodyBytes_) + " bytes")};
     }
     if (code != CURLE_OK) {
         return {isSecurityFailure(code) ? Outcome::SecurityError : Outcome::IoError,
-                failure(method, url, reasonFor(code, errorBuffer))};
+                failure(method, url, reasonFor(library, code, errorBuffer))};
     }
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    library.easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     if (status < 200 || status > 299) {
         return {Outcome::IoError, failure(method, url, "HTTP status " + std::to_string(status))};
     }

@@ -2,6 +2,7 @@
 
 #include "engine/HttpClient.h"
 #include "engine/MainQueue.h"
+#include "platform/net/CurlLibrary.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace platform {
@@ -18,10 +20,12 @@ namespace platform {
 // time-out of its own (only libcurl's built-in limit on making the connection). Outcomes are posted to the
 // main queue, which must outlive the client. A server that never answers gets no outcome, and the requests
 // after it wait. Destroying the client aborts the transfer in progress and drops requests whose outcome
-// was not posted yet; no thread is left running.
+// was not posted yet; no thread is left running. libcurl is opened by the worker on the first request;
+// without it every request is an I/O error that says so.
 class CurlHttpClient : public engine::HttpClient {
 public:
-    explicit CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes = 4 * 1024 * 1024);
+    explicit CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes = 4 * 1024 * 1024,
+                            std::string library = CurlLibrary::SONAME);
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
     CurlHttpClient& operator=(const CurlHttpClient&) = delete;
@@ -45,13 +49,17 @@ private:
     void run();
     bool nextRequest(Request& request);
     void enqueue(Request request);
-    Result fetch(const Request& request) const;
+    // libcurl, opened on the first call; null, with the reason in error, when it cannot be.
+    const CurlLibrary* curl(std::string& error);
+    Result fetch(const Request& request);
     static const std::function<void(const std::string&)>& handlerFor(const Handlers& handlers,
                                                                      Outcome outcome);
     void deliver(Request request, Result result);
 
     engine::MainQueue& queue_;
     const std::size_t maxBodyBytes_;
+    const std::string library_;       // libcurl's file name
+    std::optional<CurlLibrary> curl_; // the worker's, once opened
     // Shared with posted work, which may run after the client is gone.
     std::shared_ptr<std::atomic<int>> pending_ = std::make_shared<std::atomic<int>>(0);
     std::mutex mutex_;

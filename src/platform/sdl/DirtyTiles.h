@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -11,39 +12,35 @@ struct PixelSpan {
     bool operator==(const PixelSpan&) const = default;
 };
 
-// Finds what changed between one frame and the next, so only that is pushed to the screen. Frames
-// are 32-bit pixels; they are compared in square tiles, and the changed tiles are merged into
-// runs along each row of tiles, and runs of the same width into taller spans.
+// Finds what drawing over a shown frame changed, so only that is pushed to the screen. Before the
+// drawing, the tiles under the areas about to be drawn are kept; after it, the kept tiles that differ
+// are the change. Only those tiles are kept, never a whole frame, and no more than a bound: past it
+// the tiles are not compared and all count as changed. Frames are 32-bit pixels in square tiles; the
+// changed tiles are merged into runs along each row of tiles, and runs of the same width into taller
+// spans.
 class DirtyTiles {
 public:
     static constexpr int DEFAULT_TILE = 32;
+    static constexpr std::size_t DEFAULT_MAX_KEPT_BYTES = 1 << 20;
 
-    explicit DirtyTiles(int tileSize = DEFAULT_TILE) : tile_(tileSize) {}
+    explicit DirtyTiles(int tileSize = DEFAULT_TILE, std::size_t maxKeptBytes = DEFAULT_MAX_KEPT_BYTES)
+        : tile_(tileSize), maxKeptBytes_(maxKeptBytes) {}
 
-    // Compares the frame with the one before and keeps it for the next call. The first frame, a
-    // frame of another size and the first after forget() change everywhere.
-    std::vector<PixelSpan> update(const unsigned char* pixels, int stride, int width, int height);
-    // The same, when drawing touched only the given areas: tiles outside them are known unchanged.
-    std::vector<PixelSpan> update(const unsigned char* pixels, int stride, int width, int height,
-                                  const std::vector<PixelSpan>& touched);
-    // The screen lost its copy (exposed, resized): the next frame changes everywhere.
-    void forget() { previous_.clear(); }
-    // Whether a frame of this size is kept to compare the next one with.
-    bool holds(int width, int height) const;
-    // Keeps the whole frame for the next comparison.
-    void keep(const unsigned char* pixels, int stride, int width, int height);
+    // Keeps the frame's tiles under the areas about to be drawn, in place of those kept before.
+    void keepUnder(const unsigned char* pixels, int stride, int width, int height,
+                   const std::vector<PixelSpan>& touched);
+    // The tiles kept by the last keepUnder that differ in the frame now, or all of them when they were
+    // too many to keep. The kept tiles are let go.
+    std::vector<PixelSpan> changed(const unsigned char* pixels, int stride);
 
 private:
-    std::vector<PixelSpan> compare(const unsigned char* pixels, int stride,
-                                   const std::vector<PixelSpan>* touched);
-    // Compares one tile with the kept frame and copies it over when it differs.
-    bool refreshTile(const unsigned char* pixels, int stride, const PixelSpan& tile);
+    bool differs(const unsigned char* pixels, int stride, const PixelSpan& tile, std::size_t& offset) const;
     static void add(std::vector<PixelSpan>& spans, const PixelSpan& run);
 
     int tile_;
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<unsigned char> previous_; // rows of width_ * 4 bytes
+    std::size_t maxKeptBytes_;
+    std::vector<PixelSpan> tiles_;    // under the touched areas, row after row
+    std::vector<unsigned char> kept_; // their pixels, tile after tile; empty when not compared
 };
 
 } // namespace platform

@@ -23,10 +23,10 @@ double unit(double value) {
 }
 
 // Where a sound started startMs into it begins in its converted samples.
-std::uint32_t byteOffset(double startMs) {
+std::uint32_t byteOffset(const MixerLibrary& mixer, double startMs) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!std::isfinite(startMs) || startMs <= 0 || Mix_QuerySpec(&frequency, &format, &channels) == 0) {
+    if (!std::isfinite(startMs) || startMs <= 0 || mixer.querySpec(&frequency, &format, &channels) == 0) {
         return 0;
     }
     const double frames = std::floor(startMs * frequency / 1000.0);
@@ -36,16 +36,17 @@ std::uint32_t byteOffset(double startMs) {
 
 } // namespace
 
-SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
+SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder, std::string library)
+    : folder_(std::move(folder)), library_(std::move(library)) {}
 
 SdlSoundSystem::~SdlSoundSystem() {
     if (!open_.value_or(false)) {
         return;
     }
-    Mix_HaltChannel(-1);
+    mixer_->haltChannel(-1);
     tails_.clear();
     chunks_.clear();
-    Mix_CloseAudio();
+    mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -60,17 +61,23 @@ bool SdlSoundSystem::deviceOpen() {
 }
 
 bool SdlSoundSystem::openDevice() {
+    std::string unavailable;
+    mixer_ = MixerLibrary::open(library_, unavailable);
+    if (!mixer_) {
+        logError("no sound library: " + unavailable);
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logError(std::string("no audio: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
+    if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
         logError(std::string("no audio device: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(CHANNELS);
-    Mix_ChannelFinished(&ChannelTickets::onMixerChannelFinished);
+    mixer_->allocateChannels(CHANNELS);
+    mixer_->channelFinished(&ChannelTickets::onMixerChannelFinished);
     return true;
 }
 
@@ -88,7 +95,7 @@ Mix_Chunk* SdlSoundSystem::chunk(const std::string& name) {
         return found->second.get();
     }
     const std::filesystem::path path = folder_ / (name + ".wav");
-    ChunkPtr loaded(Mix_LoadWAV(path.c_str()));
+    ChunkPtr loaded(mixer_->loadWav(path.c_str()), mixer_->freeChunk);
     if (!loaded) {
         logError("cannot load the sound " + path.string() + ": " + Mix_GetError());
     }
@@ -98,29 +105,31 @@ Mix_Chunk* SdlSoundSystem::chunk(const std::string& name) {
 // A later start plays the tail of the loaded samples, shared rather than copied.
 Mix_Chunk* SdlSoundSystem::chunkFrom(const std::string& name, double startMs) {
     Mix_Chunk* whole = chunk(name);
-    const std::uint32_t offset = byteOffset(startMs);
+    const std::uint32_t offset = byteOffset(*mixer_, startMs);
     if (whole == nullptr || offset == 0) {
         return whole;
     }
     if (offset >= whole->alen) {
         return nullptr;
     }
-    ChunkPtr& tail = tails_[{name, offset}];
-    if (!tail) {
-        tail.reset(Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset));
+    const auto key = std::make_pair(name, offset);
+    auto tail = tails_.find(key);
+    if (tail == tails_.end()) {
+        ChunkPtr loaded(mixer_->quickLoadRaw(whole->abuf + offset, whole->alen - offset), mixer_->freeChunk);
+        tail = tails_.emplace(key, std::move(loaded)).first;
     }
-    return tail.get();
+    return tail->second.get();
 }
 
 // The channel is chosen before the play starts, so the play never sounds at the previous volume.
 ChannelTickets::Ticket SdlSoundSystem::start(Mix_Chunk* chunk, int loops) {
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mixer_->groupAvailable(-1);
     if (channel < 0 || channel >= CHANNELS) {
         return {};
     }
     playVolume_[channel] = 1;
     applyVolume(channel);
-    if (Mix_PlayChannel(channel, chunk, std::max(loops, 1) - 1) != channel) {
+    if (mixer_->playChannel(channel, chunk, std::max(loops, 1) - 1) != channel) {
         return {};
     }
     return ChannelTickets::mixer().start(channel);
@@ -145,13 +154,13 @@ void SdlSoundSystem::setPlayVolume(const ChannelTickets::Ticket& ticket, double 
 
 void SdlSoundSystem::halt(const ChannelTickets::Ticket& ticket) {
     if (open_.value_or(false) && ChannelTickets::mixer().playing(ticket)) {
-        Mix_HaltChannel(ticket.channel);
+        mixer_->haltChannel(ticket.channel);
     }
 }
 
 void SdlSoundSystem::applyVolume(int channel) {
     const double level = unit(playVolume_[channel]) * unit(globalVolume_) * MIX_MAX_VOLUME;
-    Mix_Volume(channel, static_cast<int>(std::lround(level)));
+    mixer_->volume(channel, static_cast<int>(std::lround(level)));
 }
 
 } // namespace platform

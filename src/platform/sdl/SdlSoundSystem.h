@@ -2,8 +2,7 @@
 
 #include "engine/SoundSystem.h"
 #include "platform/sdl/ChannelTickets.h"
-
-#include <SDL_mixer.h>
+#include "platform/sdl/MixerLibrary.h"
 
 #include <array>
 #include <cstdint>
@@ -19,13 +18,13 @@ namespace platform {
 // The game's sounds through SDL2_mixer: <folder>/<name>.wav, each loaded once on its first play.
 // Every play takes a free channel of its own; a channel's volume is its play's volume times the
 // global one. A sound that cannot be loaded is logged once and stays silent; without an audio
-// device every sound is silent. The device opens on the first play, so opening it never delays
-// the first frame.
+// device, or without SDL_mixer, every sound is silent. The library is opened and the device with it
+// on the first play, so neither delays the first frame.
 class SdlSoundSystem : public engine::SoundSystem {
 public:
     static constexpr int CHANNELS = ChannelTickets::CHANNELS;
 
-    explicit SdlSoundSystem(std::filesystem::path folder);
+    explicit SdlSoundSystem(std::filesystem::path folder, std::string library = MixerLibrary::SONAME);
     ~SdlSoundSystem() override;
     SdlSoundSystem(const SdlSoundSystem&) = delete;
     SdlSoundSystem& operator=(const SdlSoundSystem&) = delete;
@@ -42,12 +41,9 @@ public:
     void halt(const ChannelTickets::Ticket& ticket);
 
 private:
-    struct FreeChunk {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-    };
-    using ChunkPtr = std::unique_ptr<Mix_Chunk, FreeChunk>;
+    using ChunkPtr = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
 
-    static bool openDevice();
+    bool openDevice();
     bool deviceOpen();
     // Null when the sound cannot be loaded.
     Mix_Chunk* chunk(const std::string& name);
@@ -56,7 +52,9 @@ private:
     void applyVolume(int channel);
 
     std::filesystem::path folder_;
-    std::optional<bool> open_; // not asked yet, opened, or no device
+    std::string library_;               // SDL_mixer's file name
+    std::optional<MixerLibrary> mixer_; // once opened
+    std::optional<bool> open_;          // not asked yet, opened, or no device
     double globalVolume_ = 1;
     std::map<std::string, ChunkPtr> chunks_;                          // null: cannot be loaded
     std::map<std::pair<std::string, std::uint32_t>, ChunkPtr> tails_; // a sound from a later start

@@ -30,10 +30,10 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw) {
     if (!attach()) {
         return false;
     }
-    keepShownFrame();
     clear();
     draw(*painter_);
-    present(nullptr);
+    cairo_surface_flush(image_);
+    present({wholeFrame()});
     return true;
 }
 
@@ -42,10 +42,14 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw,
     if (!targetFits()) {
         return paint(draw);
     }
-    keepShownFrame();
+    unsigned char* pixels = cairo_image_surface_get_data(image_);
+    const int stride = cairo_image_surface_get_stride(image_);
+    const int w = cairo_image_surface_get_width(image_), h = cairo_image_surface_get_height(image_);
+    if (onScreen_) {
+        tiles_.keepUnder(pixels, stride, w, h, pixelSpans(areas));
+    }
     // On whole pixels the clip stays a plain region, which Cairo paints through fastest.
-    const double sx = cairo_image_surface_get_width(image_) / engine::Stage::WIDTH;
-    const double sy = cairo_image_surface_get_height(image_) / engine::Stage::HEIGHT;
+    const double sx = w / engine::Stage::WIDTH, sy = h / engine::Stage::HEIGHT;
     painter_->save();
     painter_->beginPath();
     for (const engine::Rect& area : areas) {
@@ -57,35 +61,33 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw,
     painter_->beginPath();
     draw(*painter_);
     painter_->restore();
-    present(&areas);
+    cairo_surface_flush(image_);
+    present(onScreen_ ? tiles_.changed(pixels, stride) : std::vector<PixelSpan>{wholeFrame()});
     return true;
 }
 
-// Only tiles under the areas drawn can differ from the last frame.
-void WindowCanvas::present(const std::vector<engine::Rect>* areas) {
-    cairo_surface_flush(image_);
-    unsigned char* pixels = cairo_image_surface_get_data(image_);
-    const int stride = cairo_image_surface_get_stride(image_);
-    const int w = cairo_image_surface_get_width(image_), h = cairo_image_surface_get_height(image_);
-    if (!tiles_.holds(w, h)) {
-        show({PixelSpan{0, 0, w, h}});
-        keepShown_ = true;
-        return;
-    }
-    if (areas == nullptr) {
-        show(tiles_.update(pixels, stride, w, h));
-        return;
-    }
-    const double sx = w / engine::Stage::WIDTH, sy = h / engine::Stage::HEIGHT;
-    std::vector<PixelSpan> touched;
-    for (const engine::Rect& a : *areas) {
+void WindowCanvas::present(const std::vector<PixelSpan>& spans) {
+    show(spans);
+    onScreen_ = true;
+}
+
+PixelSpan WindowCanvas::wholeFrame() const {
+    return {0, 0, cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+}
+
+std::vector<PixelSpan> WindowCanvas::pixelSpans(const std::vector<engine::Rect>& areas) const {
+    const double sx = cairo_image_surface_get_width(image_) / engine::Stage::WIDTH;
+    const double sy = cairo_image_surface_get_height(image_) / engine::Stage::HEIGHT;
+    std::vector<PixelSpan> spans;
+    spans.reserve(areas.size());
+    for (const engine::Rect& a : areas) {
         const int x0 = static_cast<int>(std::floor(a.x * sx)) - 1,
                   y0 = static_cast<int>(std::floor(a.y * sy)) - 1;
         const int x1 = static_cast<int>(std::ceil((a.x + a.w) * sx)) + 1,
                   y1 = static_cast<int>(std::ceil((a.y + a.h) * sy)) + 1;
-        touched.push_back({x0, y0, x1 - x0, y1 - y0});
+        spans.push_back({x0, y0, x1 - x0, y1 - y0});
     }
-    show(tiles_.update(pixels, stride, w, h, touched));
+    return spans;
 }
 
 // SDL sizes its surface by its own idea of the window, which can be larger than the window really
@@ -143,20 +145,6 @@ bool WindowCanvas::attach() {
     painter_ = std::make_unique<CairoPainter>(cr_, size.w, size.h);
     forgetFrame();
     return true;
-}
-
-void WindowCanvas::keepShownFrame() {
-    if (!keepShown_) {
-        return;
-    }
-    keepShown_ = false;
-    tiles_.keep(cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_),
-                cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_));
-}
-
-void WindowCanvas::forgetFrame() {
-    tiles_.forget();
-    keepShown_ = false;
 }
 
 void WindowCanvas::release() {

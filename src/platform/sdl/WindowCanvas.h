@@ -16,7 +16,8 @@
 namespace platform {
 
 // Draws frames with Cairo straight into the window's own surface, at the window's measured pixel
-// size, and pushes to the screen only the tiles that changed. When the surface's pixels are not laid
+// size. A frame drawn whole is pushed to the screen whole; one drawn in areas over the frame on
+// screen, only in the tiles that changed. When the surface's pixels are not laid
 // out as Cairo's, frames are drawn aside and copied in.
 class WindowCanvas {
 public:
@@ -43,10 +44,13 @@ private:
     bool attach();
     void release();
     void clear();
+    // The pixels under the stage areas, with a pixel's margin for anti-aliased edges.
+    std::vector<PixelSpan> pixelSpans(const std::vector<engine::Rect>& areas) const;
     void show(const std::vector<PixelSpan>& spans);
-    void present(const std::vector<engine::Rect>* areas);
-    void keepShownFrame();
-    void forgetFrame();
+    // Pushes the spans of the drawn frame to the screen.
+    void present(const std::vector<PixelSpan>& spans);
+    PixelSpan wholeFrame() const;
+    void forgetFrame() { onScreen_ = false; }
 
     const SdlWindow& window_;
     SDL_Surface* windowSurface_ = nullptr;
@@ -56,9 +60,9 @@ private:
     cairo_t* cr_ = nullptr;
     std::unique_ptr<CairoPainter> painter_;
     DirtyTiles tiles_;
-    // A frame went out whole; it is kept for comparison just before the next is drawn over it, so
-    // the copy does not hold the frame up.
-    bool keepShown_ = false;
+    // The screen shows the surface's last frame, so what is drawn over it need only be pushed where it
+    // changed.
+    bool onScreen_ = false;
 };
 
 } // namespace platform

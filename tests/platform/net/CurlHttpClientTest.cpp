@@ -189,6 +189,20 @@ TEST_F(CurlHttpClientTest, FileUrlIsRefusedWithoutReadingTheFile) {
     EXPECT_EQ(text.find("root:"), std::string::npos) << text;
 }
 
+// The library is opened on the first request; a system without it plays offline, each request failing
+// with the reason.
+TEST_F(CurlHttpClientTest, WithoutTheLibraryEveryRequestIsAnIoErrorThatSaysSo) {
+    CurlHttpClient withoutCurl(queue, maxBody, "libcurl-not-installed.so.4");
+    for (int request = 0; request < 2; ++request) {
+        const auto delivered = getWith(withoutCurl, "http://127.0.0.1:9/");
+        ASSERT_TRUE(drainUntil([&] { return !delivered->outcomes.empty(); }));
+        EXPECT_EQ(delivered->outcomes, std::vector<Outcome>{Outcome::IoError});
+        EXPECT_NE(delivered->text.find("no HTTP library: libcurl-not-installed.so.4"), std::string::npos)
+            << delivered->text;
+    }
+    EXPECT_EQ(withoutCurl.pending(), 0);
+}
+
 TEST_F(CurlHttpClientTest, HttpsToAPlainServerNeverCompletes) {
     CannedHttpServer server({Reply::http(200, "plain")});
     std::string url = server.url();

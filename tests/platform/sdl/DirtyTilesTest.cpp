@@ -44,11 +44,16 @@ public:
             set(W + 1, y, 0x12345678u);
         }
     }
-    std::vector<PixelSpan> diff(DirtyTiles& tiles) const {
-        return tiles.update(reinterpret_cast<const unsigned char*>(pixels_.data()), STRIDE_PIXELS * 4, W, H);
+    void keepUnder(DirtyTiles& tiles, const std::vector<PixelSpan>& touched) const {
+        tiles.keepUnder(bytes(), STRIDE_PIXELS * 4, W, H, touched);
+    }
+    std::vector<PixelSpan> changed(DirtyTiles& tiles) const {
+        return tiles.changed(bytes(), STRIDE_PIXELS * 4);
     }
 
 private:
+    const unsigned char* bytes() const { return reinterpret_cast<const unsigned char*>(pixels_.data()); }
+
     std::vector<std::uint32_t> pixels_;
 };
 
@@ -60,13 +65,15 @@ struct DiffCase {
 
 class DirtyTilesTest : public ::testing::TestWithParam<DiffCase> {};
 
+const PixelSpan WHOLE{0, 0, Frame::W, Frame::H};
+
 TEST_P(DirtyTilesTest, ReportsTheChangedTilesAsSpans) {
     DirtyTiles tiles(32);
     Frame frame;
-    frame.diff(tiles);
+    frame.keepUnder(tiles, {WHOLE});
     GetParam().change(frame);
-    EXPECT_THAT(frame.diff(tiles), ElementsAreArray(GetParam().expected));
-    EXPECT_THAT(frame.diff(tiles), IsEmpty()) << "the changed frame is kept for the next comparison";
+    EXPECT_THAT(frame.changed(tiles), ElementsAreArray(GetParam().expected));
+    EXPECT_THAT(frame.changed(tiles), IsEmpty()) << "the kept tiles are let go";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,34 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
         DiffCase{"BlockAcrossTiles", [](Frame& f) { f.fill(30, 30, 40, 40, 1); }, {{0, 0, 96, 70}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DirtyTiles, FirstFrameNewSizeAndForgetChangeEverywhere) {
+// The canvas draws only inside the touched areas, so the tiles outside them are neither kept nor
+// compared, whatever they hold.
+TEST(DirtyTiles, OnlyTheTilesUnderTheTouchedAreasAreCompared) {
     DirtyTiles tiles(32);
-    std::vector<std::uint32_t> pixels(64 * 48, 7);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
-    EXPECT_THAT(tiles.update(bytes, 64 * 4, 64, 48), ElementsAreArray({PixelSpan{0, 0, 64, 48}}));
-    EXPECT_THAT(tiles.update(bytes, 64 * 4, 64, 48), IsEmpty());
-    EXPECT_THAT(tiles.update(bytes, 32 * 4, 32, 48), ElementsAreArray({PixelSpan{0, 0, 32, 48}}));
-    tiles.forget();
-    EXPECT_THAT(tiles.update(bytes, 32 * 4, 32, 48), ElementsAreArray({PixelSpan{0, 0, 32, 48}}));
+    Frame frame;
+    frame.keepUnder(tiles, {{-1, -1, 34, 3}, {90, 60, 20, 20}});
+    frame.fill(0, 0, 100, 70, 1);
+    EXPECT_THAT(frame.changed(tiles), ElementsAreArray({PixelSpan{0, 0, 64, 32}, PixelSpan{64, 32, 36, 38}}));
+    frame.keepUnder(tiles, {{40, 40, 1, 1}});
+    frame.fill(0, 0, 100, 70, 2);
+    frame.fill(32, 32, 32, 32, 1);
+    EXPECT_THAT(frame.changed(tiles), IsEmpty());
 }
 
-} // namespace
-
-namespace {
-
-// The canvas shows a frame with nothing to compare against first, and keeps it afterwards.
-TEST(DirtyTiles, AKeptFrameIsTheOneTheNextIsComparedWith) {
-    DirtyTiles tiles(32);
-    std::vector<std::uint32_t> pixels(64 * 48, 7);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(pixels.data());
-    EXPECT_FALSE(tiles.holds(64, 48));
-    tiles.keep(bytes, 64 * 4, 64, 48);
-    EXPECT_TRUE(tiles.holds(64, 48));
-    EXPECT_FALSE(tiles.holds(32, 48));
-    pixels[40] = 9;
-    EXPECT_THAT(tiles.update(bytes, 64 * 4, 64, 48), ElementsAreArray({PixelSpan{32, 0, 32, 32}}));
-    tiles.forget();
-    EXPECT_FALSE(tiles.holds(64, 48));
+// Past the bound nothing is kept, and every tile under the touched areas counts as changed.
+TEST(DirtyTiles, TooManyTilesToKeepAllCountAsChanged) {
+    DirtyTiles tiles(32, 32 * 32 * 4 * 2);
+    Frame frame;
+    frame.keepUnder(tiles, {{0, 0, 33, 1}});
+    EXPECT_THAT(frame.changed(tiles), IsEmpty()) << "two tiles are within the bound";
+    frame.keepUnder(tiles, {{0, 0, 65, 1}, {0, 40, 1, 1}});
+    EXPECT_THAT(frame.changed(tiles), ElementsAreArray({PixelSpan{0, 0, 96, 32}, PixelSpan{0, 32, 32, 32}}));
+    EXPECT_THAT(frame.changed(tiles), IsEmpty());
 }
 
 } // namespace

@@ -137,4 +137,19 @@ TEST_F(SdlSoundSystemTest, WithoutAudioDeviceEverythingIsSilent) {
     EXPECT_DOUBLE_EQ(sound.globalVolume(), 0);
 }
 
+// A system without SDL_mixer plays on silent; the missing library is logged once, not at every play.
+TEST_F(SdlSoundSystemTest, WithoutTheMixerLibraryEverythingIsSilent) {
+    CapturedDebugOutput output;
+    SdlSoundSystem sound(folder_, "libSDL2_mixer-not-installed.so.0");
+    EXPECT_FALSE(sound.hasDevice());
+    auto channel = sound.play("tone", 0, 1);
+    auto again = sound.play("tone", 500, 2);
+    EXPECT_EQ(errorLinesAbout(output, "no sound library: libSDL2_mixer-not-installed.so.0"), 1u);
+    channel->setVolume(0.25);
+    channel->stop();
+    sound.setGlobalVolume(0.5);
+    EXPECT_DOUBLE_EQ(channel->volume(), 0.25);
+    EXPECT_DOUBLE_EQ(sound.globalVolume(), 0.5);
+}
+
 } // namespace
