@@ -30,19 +30,24 @@ const std::array<MyStatistics::Property, 9> MyStatistics::PROPERTIES = {{
 
 void MyStatistics::initialize() {
     const nlohmann::json record = StoreUtil::getStoreData(LibConsts::SHARED_OBJECT_NAME);
+    nlohmann::json missing = nlohmann::json::object();
     for (const Property& property : PROPERTIES) {
-        load(property, record);
+        load(property, record, missing);
+    }
+    // One write for all the defaults a fresh install lacks, not one per key.
+    if (!missing.empty()) {
+        StoreUtil::setProperties(LibConsts::SHARED_OBJECT_NAME, missing);
     }
 }
 
-void MyStatistics::load(const Property& property, const nlohmann::json& record) {
+void MyStatistics::load(const Property& property, const nlohmann::json& record, nlohmann::json& missing) {
     std::visit(
         [&](auto field) {
             const auto found = record.find(property.key);
             if (found != record.end()) {
                 convertInto(this->*field, *found);
             } else {
-                StoreUtil::setProperty(LibConsts::SHARED_OBJECT_NAME, property.key, this->*field);
+                missing[property.key] = this->*field;
             }
         },
         property.field);

@@ -49,7 +49,8 @@ private:
     static const std::array<Property, 9> PROPERTIES;
 
     template <typename Value> void writeThrough(Value MyStatistics::*field, const char* key, Value value);
-    void load(const Property& property, const nlohmann::json& record);
+    // Reads the property from the record, or adds its default to the keys the record lacks.
+    void load(const Property& property, const nlohmann::json& record, nlohmann::json& missing);
 
     bool removeAd_ = false;
     int hands_ = 1;

@@ -80,6 +80,19 @@ void StoreUtil::setProperty(const std::string& name, const std::string& key, con
     });
 }
 
+void StoreUtil::setProperties(const std::string& name, const nlohmann::json& values) {
+    guarded("setProperty", name, [&] {
+        engine::LocalStore& store = open(name);
+        for (const auto& [key, value] : values.items()) {
+            store.set(key, value);
+        }
+        flush(store, "setProperty");
+        for (const auto& [key, value] : values.items()) {
+            Log::traced("setProperty", name, key, loggable(value));
+        }
+    });
+}
+
 void StoreUtil::removeProperty(const std::string& name, const std::string& key) {
     guarded("removeProperty", name, [&] { open(name).remove(key); });
 }

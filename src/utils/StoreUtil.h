@@ -12,6 +12,8 @@ public:
     static nlohmann::json getProperty(const std::string& name, const std::string& key);
     // Sets the key and writes the store through to disk.
     static void setProperty(const std::string& name, const std::string& key, const nlohmann::json& value);
+    // Sets every key of an object and writes the store once, as a fresh install's defaults are kept.
+    static void setProperties(const std::string& name, const nlohmann::json& values);
     // Deletes the key in memory; the next write takes the removal to disk.
     static void removeProperty(const std::string& name, const std::string& key);
     // Empties the store, on disk too.

@@ -64,11 +64,24 @@ protected:
     CapturedDebugOutput quiet;
 };
 
-TEST_F(MyStatisticsTest, FreshInstallWritesEveryDefault) {
+TEST_F(MyStatisticsTest, FreshInstallWritesEveryDefaultInOneSave) {
     const auto run = start();
     EXPECT_EQ(onDisk(), FRESH_INSTALL);
     EXPECT_EQ(everyProperty(run->statistics), FRESH_INSTALL);
-    EXPECT_EQ(disk.saves(STORE), 9);
+    EXPECT_EQ(disk.saves(STORE), 1);
+}
+
+TEST_F(MyStatisticsTest, AStoreMissingSomeKeysGetsThemInOneSaveAndKeepsTheRest) {
+    disk.save(STORE, {{"levels", 12}, {"isRated", true}, {"ownKey", "kept"}});
+    const int savesBefore = disk.saves(STORE);
+    const auto run = start();
+    json expected = FRESH_INSTALL;
+    expected["levels"] = 12;
+    expected["isRated"] = true;
+    expected["ownKey"] = "kept";
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(run->statistics.levels(), 12);
+    EXPECT_EQ(disk.saves(STORE), savesBefore + 1);
 }
 
 TEST_F(MyStatisticsTest, ASecondStartRewritesNothingPresent) {
