@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class SoakWorld;
+namespace engine {
+class DisplayObject;
+}
+
+// What must hold after every event of a soak, over one run of the game:
+// - the state is one of the game's states;
+// - in a room in play some control of the room is armed and shown, or its per-tick rule runs, and no
+//   passing state (building a screen, changing rooms) lasts longer than its sequence takes;
+// - no pointer listener stays on a screen that has left the stage, and each return to the menu finds
+//   the key, tick and event listeners of the first menu, no more;
+// and, once the app has exited, that nothing answers any more: no tick, timer, callback or save.
+class SoakInvariants {
+public:
+    explicit SoakInvariants(SoakWorld& world) : world_(world) {}
+
+    // The first broken invariant, or none.
+    std::optional<std::string> check();
+    // Runs the clock on a minute and offers input, dialog answers, status events and refusals after
+    // the exit; the first thing that answered, or none.
+    std::optional<std::string> checkSilenceAfterExit();
+    long checks() const { return checks_; }
+
+    // The longest a passing state may last, in ticks: a room change takes 25, the ball rolls in 58.
+    static constexpr long LONGEST_PASSING_STATE = 120;
+
+private:
+    struct ListenerCounts {
+        std::size_t keys, ticks, events;
+        bool operator==(const ListenerCounts&) const = default;
+    };
+
+    std::optional<std::string> stateIsListed();
+    std::optional<std::string> roomCannotStick();
+    std::optional<std::string> noStateStalls();
+    std::optional<std::string> noListenerOnGoneScreens();
+    std::optional<std::string> menuListenersAsAtFirst();
+    void trackScreens();
+    ListenerCounts listenerCounts() const;
+    static bool onStage(const engine::DisplayObject& object);
+    static const engine::DisplayObject* listening(const engine::DisplayObject& object);
+
+    SoakWorld& world_;
+    long checks_ = 0;
+    int lastState_ = -1;
+    long long stateSince_ = 0;
+    std::optional<ListenerCounts> firstMenu_;
+    // Every screen seen on the stage or under the controller.
+    std::vector<std::weak_ptr<engine::DisplayObject>> screens_;
+};
