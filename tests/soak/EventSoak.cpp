@@ -68,6 +68,7 @@ std::optional<EventSoak::Finding> EventSoak::run() {
         }
         if (world_->system().exitRequested()) {
             broken_ = invariants_->checkSilenceAfterExit();
+            ++figures_.checks;
             ++figures_.exits;
         } else if (runEvents_ >= runLength_) {
             command("quit");
@@ -83,7 +84,6 @@ std::optional<EventSoak::Finding> EventSoak::run() {
     if (broken_) {
         return writeReplay(*broken_);
     }
-    endRun();
     return std::nullopt;
 }
 
@@ -96,7 +96,7 @@ void EventSoak::startRun() {
     script_.clear();
     world_ = std::make_unique<SoakWorld>(SoakWorld::Options{device_, settings_, runSeed_});
     invariants_ = std::make_unique<SoakInvariants>(*world_);
-    ticksAtStart_ = world_->scheduler().ticksRun();
+    ticksCounted_ = world_->scheduler().ticksRun();
     ++figures_.runs;
     deliverRefusals();
 }
@@ -115,8 +115,7 @@ void EventSoak::endRun() {
     if (!world_) {
         return;
     }
-    figures_.ticks += world_->scheduler().ticksRun() - ticksAtStart_;
-    figures_.checks += invariants_->checks();
+    countTicks();
     invariants_.reset();
     world_.reset();
 }
@@ -134,11 +133,19 @@ bool EventSoak::command(const std::string& line) {
     }
     deliverRefusals();
     countActivity();
+    countTicks();
     if (world_->system().exitRequested()) {
         return false;
     }
     broken_ = invariants_->check();
+    ++figures_.checks;
     return !broken_;
+}
+
+void EventSoak::countTicks() {
+    const long long now = world_->scheduler().ticksRun();
+    figures_.ticks += now - ticksCounted_;
+    ticksCounted_ = now;
 }
 
 void EventSoak::countActivity() {
@@ -318,10 +325,14 @@ void EventSoak::solveRoom() {
     }
 }
 
-std::vector<std::string> EventSoak::replayArguments(const std::filesystem::path& script) const {
+const std::vector<std::string>& EventSoak::whereItStopped() {
+    static const std::vector<std::string> looks = {"get gameState", "get lvl", "dialog", "tree"};
+    return looks;
+}
+
+std::vector<std::string> EventSoak::replayOptions(const std::filesystem::path& script) const {
     const auto settings = std::filesystem::path(script).replace_extension(".settings.json");
-    return {"--headless", "--device", device_, "--lang", "en", "--seed", std::to_string(runSeed_),
-            "--settings", settings.string(), "--script", script.string()};
+    return {"--device", device_, "--lang", "en", "--seed", std::to_string(runSeed_), "--settings", settings.string()};
 }
 
 EventSoak::Finding EventSoak::writeReplay(const std::string& broken) {
@@ -329,11 +340,11 @@ EventSoak::Finding EventSoak::writeReplay(const std::string& broken) {
     const std::string stem = "soak-" + std::to_string(options_.seed) + "-" + std::to_string(figures_.events);
     const auto script = options_.replayFolder / (stem + ".txt");
     std::ofstream(options_.replayFolder / (stem + ".settings.json")) << settings_.dump(2) << "\n";
-    std::string replay = "tessamor";
-    for (const std::string& argument : replayArguments(script)) {
-        replay += " " + argument;
+    std::string replay = "tessamor --headless";
+    for (const std::string& option : replayOptions(script)) {
+        replay += " " + option;
     }
-    replay += " --data-dir \"$(mktemp -d)\"";
+    replay += " --script " + script.string() + " --data-dir \"$(mktemp -d)\"";
     std::ofstream out(script);
     out << "# The event soak of seed " << options_.seed << ", run " << figures_.runs << ", up to event "
         << figures_.events << ": " << broken << "\n"
@@ -341,7 +352,10 @@ EventSoak::Finding EventSoak::writeReplay(const std::string& broken) {
     for (const std::string& line : script_) {
         out << line << "\n";
     }
-    out << "# Where it stopped.\nget gameState\nget lvl\ndialog\ntree\n";
+    out << "# Where it stopped.\n";
+    for (const std::string& look : whereItStopped()) {
+        out << look << "\n";
+    }
     return {options_.seed, figures_.events, figures_.runs, broken, script, replay};
 }
 

@@ -57,16 +57,21 @@ public:
     EventSoak(Options options, std::ostream& progress);
     ~EventSoak();
 
-    // Runs until the events are done or an invariant breaks.
+    // Runs until the events are done or an invariant breaks; the run under way is kept.
     std::optional<Finding> run();
     const Figures& figures() const { return figures_; }
+    // The run of the game under way when the soak stopped, if any.
+    SoakWorld* world() { return world_.get(); }
     // The commands of the current run as a replay script, with the command line that replays it.
     Finding writeReplay(const std::string& broken);
     static std::string describe(const Figures& figures);
     static std::string describe(const Finding& finding);
 
-    // The headless command line that replays a script written by writeReplay.
-    std::vector<std::string> replayArguments(const std::filesystem::path& script) const;
+    // The options of `tessamor --headless` besides the script and the data folder that replay a script
+    // written by writeReplay.
+    std::vector<std::string> replayOptions(const std::filesystem::path& script) const;
+    // The commands a replay script ends with, to show where the run stopped.
+    static const std::vector<std::string>& whereItStopped();
 
 private:
     void startRun();
@@ -75,6 +80,7 @@ private:
     // Runs one command of the run, then checks the invariants; false once one broke.
     bool command(const std::string& line);
     void countActivity();
+    void countTicks();
     void nextEvent();
     bool answerDialog();
     void closeAdvert();
@@ -110,5 +116,5 @@ private:
     long runLength_ = 0;
     bool deactivated_ = false;
     int lastState_ = 0;
-    long long ticksAtStart_ = 0;
+    long long ticksCounted_ = 0;
 };

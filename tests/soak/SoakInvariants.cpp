@@ -35,7 +35,6 @@ std::string named(const engine::DisplayObject& object) {
 } // namespace
 
 std::optional<std::string> SoakInvariants::check() {
-    ++checks_;
     trackScreens();
     for (auto invariant : {&SoakInvariants::stateIsListed, &SoakInvariants::roomCannotStick,
                            &SoakInvariants::noStateStalls, &SoakInvariants::noListenerOnGoneScreens,
@@ -168,7 +167,6 @@ const engine::DisplayObject* SoakInvariants::listening(const engine::DisplayObje
 }
 
 std::optional<std::string> SoakInvariants::checkSilenceAfterExit() {
-    ++checks_;
     auto& scheduler = world_.scheduler();
     auto& game = world_.session().controller();
     world_.activity().take();

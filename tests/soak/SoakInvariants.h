@@ -26,7 +26,6 @@ public:
     // Runs the clock on a minute and offers input, dialog answers, status events and refusals after
     // the exit; the first thing that answered, or none.
     std::optional<std::string> checkSilenceAfterExit();
-    long checks() const { return checks_; }
 
     // The longest a passing state may last, in ticks: a room change takes 25, the ball rolls in 58.
     static constexpr long LONGEST_PASSING_STATE = 120;
@@ -48,7 +47,6 @@ private:
     static const engine::DisplayObject* listening(const engine::DisplayObject& object);
 
     SoakWorld& world_;
-    long checks_ = 0;
     int lastState_ = -1;
     long long stateSince_ = 0;
     std::optional<ListenerCounts> firstMenu_;
