@@ -121,7 +121,7 @@ void EventSoak::endRun() {
 }
 
 bool EventSoak::command(const std::string& line) {
-    if (broken_ || world_->system().exitRequested()) {
+    if (broken_ || figures_.events >= options_.events || world_->system().exitRequested()) {
         return false;
     }
     script_.push_back(line);

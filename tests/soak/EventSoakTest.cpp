@@ -81,9 +81,12 @@ protected:
         }
     }
     void toTheMenu() { run({"wait 5000", "tick"}); }
+    // From the start through the menu, checked on the way, into the room.
     void toRoom(int level) {
-        run({"setstore escapeshared_rw_so savedlevel " + std::to_string(level), "wait 5000", "tick",
-             "press menu.continuebutton", "tick 2"});
+        run({"setstore escapeshared_rw_so savedlevel " + std::to_string(level), "wait 5000", "tick"});
+        ASSERT_EQ(game().gameState, qLOMVIL::STATE_MENU);
+        EXPECT_EQ(invariants.check(), std::nullopt);
+        run({"press menu.continuebutton", "tick 2"});
         ASSERT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
         ASSERT_EQ(game().lvl, level);
     }
@@ -145,8 +148,6 @@ TEST(EventSoak, TheReplayScriptBringsTheHeadlessRunnerToTheSameFrame) {
 }
 
 TEST_F(SoakWorldFixture, TheMenuAndARoomInPlayKeepEveryInvariant) {
-    toTheMenu();
-    EXPECT_EQ(invariants.check(), std::nullopt);
     toRoom(3);
     EXPECT_EQ(invariants.check(), std::nullopt);
 }
@@ -187,8 +188,6 @@ TEST_F(SoakWorldFixture, AScreenOffTheStageThatStillListensIsAFinding) {
 }
 
 TEST_F(SoakWorldFixture, AMenuWithMoreListenersThanTheFirstIsAFinding) {
-    toTheMenu();
-    EXPECT_EQ(invariants.check(), std::nullopt);
     toRoom(3);
     world.session().stage().addKeyListener(engine::KeyPhase::Down, [](engine::KeyEvent&) {});
     run({"press spel.barondermovie.baronder.knopquit", "tick 2"});
