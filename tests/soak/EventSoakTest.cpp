@@ -86,7 +86,7 @@ protected:
         run({"setstore escapeshared_rw_so savedlevel " + std::to_string(level), "wait 5000", "tick"});
         ASSERT_EQ(game().gameState, qLOMVIL::STATE_MENU);
         EXPECT_EQ(invariants.check(), std::nullopt);
-        run({"press menu.continuebutton", "tick 2"});
+        run({level == 1 ? "press menu.playbutton" : "press menu.continuebutton", "tick 2"});
         ASSERT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_LOOP);
         ASSERT_EQ(game().lvl, level);
     }
@@ -164,7 +164,19 @@ TEST_F(SoakWorldFixture, ARoomWithNothingToPressAndNoRuleIsAFinding) {
     for (const auto& control : RoomList::find(3)->controls) {
         game().spelPart(control.instance)->visible = false;
     }
-    EXPECT_EQ(invariants.check(), "room 3 is in play with no control armed and no per-tick rule");
+    EXPECT_EQ(invariants.check(),
+              "room 3 is in play with no control armed where a press reaches it and no per-tick rule");
+}
+
+// A cover over the keys: they are armed and shown, but every press lands on the cover.
+TEST_F(SoakWorldFixture, ARoomWhoseKeysAreCoveredIsAFinding) {
+    toRoom(3);
+    auto cover = std::make_shared<engine::Container>();
+    cover->hitShape = engine::HitShape::rect(0, 0, engine::Stage::WIDTH, engine::Stage::HEIGHT);
+    cover->addListener(engine::PointerType::Down, [](engine::PointerEvent&) {});
+    world.session().stage().addChild(cover);
+    EXPECT_EQ(invariants.check(),
+              "room 3 is in play with no control armed where a press reaches it and no per-tick rule");
 }
 
 TEST_F(SoakWorldFixture, APassingStateThatLastsIsAFinding) {
@@ -184,7 +196,27 @@ TEST_F(SoakWorldFixture, AScreenOffTheStageThatStillListensIsAFinding) {
     game().removeChild(menu.get());
     const auto broken = invariants.check();
     ASSERT_TRUE(broken);
-    EXPECT_EQ(broken->rfind("the screen " + menu->name + " has left the stage but ", 0), 0u) << *broken;
+    EXPECT_NE(broken->find(" has left the stage but "), std::string::npos) << *broken;
+}
+
+TEST_F(SoakWorldFixture, AMenuWhosePlayCannotBePressedIsAFinding) {
+    toTheMenu();
+    EXPECT_EQ(invariants.check(), std::nullopt);
+    world.session().controller().mymenuscherm->getChildByName("playbutton")->visible = false;
+    EXPECT_EQ(invariants.check(), "the menu's Play is not armed where a press reaches it");
+}
+
+TEST_F(SoakWorldFixture, ASuccessBallThatCannotBePressedIsAFinding) {
+    toRoom(1);
+    run({"press spel.knop1", "press spel.knop1", "press spel.knop1", "press spel.knop1", "press spel.knop1",
+         "press spel.knop1", "tick 2"});
+    ASSERT_EQ(game().gameState, qLOMVIL::STATE_LEVEL_UP_WAIT);
+    EXPECT_EQ(invariants.check(), std::nullopt);
+    run({"tick 100"});
+    EXPECT_EQ(invariants.check(), std::nullopt) << "the ball has rolled in and can be pressed";
+    world.session().controller().spelPart("okbalmovie.okbal")->visible = false;
+    run({"tick 30"});
+    EXPECT_EQ(invariants.check(), "room 1 is solved but its success ball cannot be pressed");
 }
 
 TEST_F(SoakWorldFixture, AMenuWithMoreListenersThanTheFirstIsAFinding) {

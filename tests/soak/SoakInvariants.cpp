@@ -5,6 +5,7 @@
 #include "engine/Stage.h"
 #include "game/levels/RoomList.h"
 #include "game/qLOMVIL.h"
+#include "platform/common/InstancePath.h"
 #include "utils/Dispatcher.h"
 
 #include <algorithm>
@@ -36,9 +37,11 @@ std::string named(const engine::DisplayObject& object) {
 
 std::optional<std::string> SoakInvariants::check() {
     trackScreens();
-    for (auto invariant : {&SoakInvariants::stateIsListed, &SoakInvariants::roomCannotStick,
-                           &SoakInvariants::noStateStalls, &SoakInvariants::noListenerOnGoneScreens,
-                           &SoakInvariants::menuListenersAsAtFirst}) {
+    trackListeners(world_.session().stage());
+    for (auto invariant : {&SoakInvariants::stateIsListed, &SoakInvariants::noListenerOnGoneScreens,
+                           &SoakInvariants::menuListenersAsAtFirst, &SoakInvariants::roomCannotStick,
+                           &SoakInvariants::menuCanBeLeft, &SoakInvariants::ballCanBePressed,
+                           &SoakInvariants::noStateStalls}) {
         if (auto broken = (this->*invariant)()) {
             return broken;
         }
@@ -67,13 +70,63 @@ std::optional<std::string> SoakInvariants::roomCannotStick() {
         return std::nullopt;
     }
     const bool armed = std::any_of(room->controls.begin(), room->controls.end(), [&](const Room::Control& c) {
-        const engine::Clip* control = game.spelPart(c.instance);
-        return control != nullptr && game.isArmed(*control) && control->isShown();
+        engine::Clip* control = game.spelPart(c.instance);
+        return control != nullptr && game.isArmed(*control) && canBePressed(control);
     });
     if (!armed) {
-        return "room " + std::to_string(game.lvl) + " is in play with no control armed and no per-tick rule";
+        return "room " + std::to_string(game.lvl) +
+               " is in play with no control armed where a press reaches it and no per-tick rule";
     }
     return std::nullopt;
+}
+
+std::optional<std::string> SoakInvariants::menuCanBeLeft() {
+    qLOMVIL& game = world_.session().controller();
+    if (game.gameState != qLOMVIL::STATE_MENU) {
+        return std::nullopt;
+    }
+    if (!canBePressed(platform::InstancePath::find(game, "menu.playbutton"))) {
+        return std::string("the menu's Play is not armed where a press reaches it");
+    }
+    return std::nullopt;
+}
+
+// The ball rolls in within a passing state's time; then a press on it goes on to the next room.
+std::optional<std::string> SoakInvariants::ballCanBePressed() {
+    qLOMVIL& game = world_.session().controller();
+    const bool waited = game.gameState == qLOMVIL::STATE_LEVEL_UP_WAIT && lastState_ == game.gameState &&
+                        world_.scheduler().ticksRun() - stateSince_ > LONGEST_PASSING_STATE;
+    if (waited && !canBePressed(platform::InstancePath::find(game, "spel.okbalmovie.okbal"))) {
+        return "room " + std::to_string(game.lvl - 1) + " is solved but its success ball cannot be pressed";
+    }
+    return std::nullopt;
+}
+
+bool SoakInvariants::canBePressed(engine::DisplayObject* control) {
+    const auto bounds = control != nullptr && control->useHandCursor && control->hasAnyListener() &&
+                                control->isShown()
+                            ? control->stageBounds()
+                            : std::nullopt;
+    if (!bounds) {
+        return false;
+    }
+    const auto& stage = world_.session().stage();
+    // The centre first, then a grid across the shape's box, as the stage hit-tests a press.
+    for (const double fx : {0.5, 0.1, 0.3, 0.7, 0.9}) {
+        for (const double fy : {0.5, 0.1, 0.3, 0.7, 0.9}) {
+            const engine::Point point{bounds->x + fx * bounds->w, bounds->y + fy * bounds->h};
+            engine::DisplayObject* hit = nullptr;
+            for (auto it = stage.children().rbegin(); it != stage.children().rend() && hit == nullptr; ++it) {
+                hit = (*it)->hitTest(point);
+            }
+            for (; hit != nullptr; hit = hit->parent()) {
+                if (hit == control) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 std::optional<std::string> SoakInvariants::noStateStalls() {
@@ -106,7 +159,28 @@ void SoakInvariants::trackScreens() {
     }
 }
 
+void SoakInvariants::trackListeners(engine::DisplayObject& object) {
+    if (object.hasAnyListener()) {
+        auto& seen = listeners_[&object];
+        if (seen.expired()) {
+            seen = object.weak_from_this();
+        }
+    }
+    if (auto* container = dynamic_cast<engine::Container*>(&object)) {
+        for (const auto& child : container->children()) {
+            trackListeners(*child);
+        }
+    }
+}
+
 std::optional<std::string> SoakInvariants::noListenerOnGoneScreens() {
+    std::erase_if(listeners_, [](const auto& seen) { return seen.second.expired(); });
+    for (const auto& [address, seen] : listeners_) {
+        const auto object = seen.lock();
+        if (!onStage(*object) && object->hasAnyListener()) {
+            return named(*object) + " has left the stage but still listens";
+        }
+    }
     std::erase_if(screens_, [](const auto& screen) { return screen.expired(); });
     for (const auto& seen : screens_) {
         const auto screen = seen.lock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,10 +13,12 @@ class DisplayObject;
 
 // What must hold after every event of a soak, over one run of the game:
 // - the state is one of the game's states;
-// - in a room in play some control of the room is armed and shown, or its per-tick rule runs, and no
-//   passing state (building a screen, changing rooms) lasts longer than its sequence takes;
-// - no pointer listener stays on a screen that has left the stage, and each return to the menu finds
-//   the key, tick and event listeners of the first menu, no more;
+// - the player can always go on: in a room in play a control of the room is armed and a press on
+//   the stage reaches it, or the room's per-tick rule runs; on the menu Play can be pressed; once the
+//   success ball has rolled in it can be pressed; no passing state (building a screen, changing
+//   rooms) lasts longer than its sequence takes;
+// - no pointer listener stays on a screen, or on any object, that has left the stage, and each return
+//   to the menu finds the key, tick and event listeners of the first menu, no more;
 // and, once the app has exited, that nothing answers any more: no tick, timer, callback or save.
 class SoakInvariants {
 public:
@@ -38,10 +41,15 @@ private:
 
     std::optional<std::string> stateIsListed();
     std::optional<std::string> roomCannotStick();
+    std::optional<std::string> menuCanBeLeft();
+    std::optional<std::string> ballCanBePressed();
     std::optional<std::string> noStateStalls();
     std::optional<std::string> noListenerOnGoneScreens();
     std::optional<std::string> menuListenersAsAtFirst();
     void trackScreens();
+    void trackListeners(engine::DisplayObject& object);
+    // An armed instance that a press somewhere on its hit shape reaches, through whatever is above it.
+    bool canBePressed(engine::DisplayObject* control);
     ListenerCounts listenerCounts() const;
     static bool onStage(const engine::DisplayObject& object);
     static const engine::DisplayObject* listening(const engine::DisplayObject& object);
@@ -50,6 +58,7 @@ private:
     int lastState_ = -1;
     long long stateSince_ = 0;
     std::optional<ListenerCounts> firstMenu_;
-    // Every screen seen on the stage or under the controller.
+    // Every screen seen on the stage or under the controller, and every object seen listening.
     std::vector<std::weak_ptr<engine::DisplayObject>> screens_;
+    std::map<const engine::DisplayObject*, std::weak_ptr<engine::DisplayObject>> listeners_;
 };
