@@ -94,7 +94,17 @@ void EventSoak::startRun() {
     runEvents_ = 0;
     deactivated_ = false;
     script_.clear();
-    world_ = std::make_unique<SoakWorld>(SoakWorld::Options{device_, settings_, runSeed_});
+    // Half the runs are a fresh install, the others a restart on the disk the last run left.
+    if (!disk_ || chance() < 0.5) {
+        disk_ = std::make_unique<CountingStoreBackend>();
+    }
+    diskAtStart_.clear();
+    for (const std::string& name : SoakWorld::storeNames()) {
+        if (auto stored = disk_->load(name)) {
+            diskAtStart_[name] = std::move(*stored);
+        }
+    }
+    world_ = std::make_unique<SoakWorld>(SoakWorld::Options{device_, settings_, runSeed_}, *disk_);
     invariants_ = std::make_unique<SoakInvariants>(*world_);
     ticksCounted_ = world_->scheduler().ticksRun();
     ++figures_.runs;
@@ -330,6 +340,10 @@ const std::vector<std::string>& EventSoak::whereItStopped() {
     return looks;
 }
 
+std::filesystem::path EventSoak::dataFolderOf(const std::filesystem::path& script) {
+    return std::filesystem::path(script).replace_extension(".data");
+}
+
 std::vector<std::string> EventSoak::replayOptions(const std::filesystem::path& script) const {
     const auto settings = std::filesystem::path(script).replace_extension(".settings.json");
     return {"--device", device_, "--lang", "en", "--seed", std::to_string(runSeed_), "--settings", settings.string()};
@@ -340,15 +354,21 @@ EventSoak::Finding EventSoak::writeReplay(const std::string& broken) {
     const std::string stem = "soak-" + std::to_string(options_.seed) + "-" + std::to_string(figures_.events);
     const auto script = options_.replayFolder / (stem + ".txt");
     std::ofstream(options_.replayFolder / (stem + ".settings.json")) << settings_.dump(2) << "\n";
-    std::string replay = "tessamor --headless";
+    const auto data = dataFolderOf(script);
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    for (const auto& [name, stored] : diskAtStart_) {
+        std::ofstream(data / (name + ".json")) << stored.dump();
+    }
+    std::string replay = "d=$(mktemp -d) && cp -r " + data.string() + "/. \"$d\" && tessamor --headless";
     for (const std::string& option : replayOptions(script)) {
         replay += " " + option;
     }
-    replay += " --script " + script.string() + " --data-dir \"$(mktemp -d)\"";
+    replay += " --script " + script.string() + " --data-dir \"$d\"";
     std::ofstream out(script);
     out << "# The event soak of seed " << options_.seed << ", run " << figures_.runs << ", up to event "
         << figures_.events << ": " << broken << "\n"
-        << "# Replay it on an empty data folder: " << replay << "\n";
+        << "# Replay it on a copy of the stores the run started with: " << replay << "\n";
     for (const std::string& line : script_) {
         out << line << "\n";
     }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -70,6 +71,8 @@ public:
     // The options of `tessamor --headless` besides the script and the data folder that replay a script
     // written by writeReplay.
     std::vector<std::string> replayOptions(const std::filesystem::path& script) const;
+    // The stores a replay starts from: copy them into its data folder.
+    static std::filesystem::path dataFolderOf(const std::filesystem::path& script);
     // The commands a replay script ends with, to show where the run stopped.
     static const std::vector<std::string>& whereItStopped();
 
@@ -106,6 +109,10 @@ private:
     Figures figures_;
     std::optional<std::string> broken_;
 
+    // The disk of the stores, kept from run to run until a fresh install, and what it held when the
+    // current run started.
+    std::unique_ptr<CountingStoreBackend> disk_;
+    std::map<std::string, nlohmann::json> diskAtStart_;
     // The current run of the game.
     std::unique_ptr<SoakWorld> world_;
     std::unique_ptr<SoakInvariants> invariants_;

@@ -71,7 +71,8 @@ const nlohmann::json& shippedSettings() {
 // One run of the game for the invariants' own tests, on an Android phone.
 class SoakWorldFixture : public ::testing::Test {
 protected:
-    SoakWorld world{{"android", shippedSettings(), 7}};
+    CountingStoreBackend disk;
+    SoakWorld world{{"android", shippedSettings(), 7}, disk};
     SoakInvariants invariants{world};
 
     qLOMVIL& game() { return world.session().controller(); }
@@ -124,11 +125,22 @@ TEST(EventSoak, TheSameSeedPlaysTheSameEvents) {
     EXPECT_EQ(first.world()->execute("tree"), second.world()->execute("tree"));
 }
 
-// The replay script, run by the shipped binary, ends where the soak's own run stood.
-TEST(EventSoak, TheReplayScriptBringsTheHeadlessRunnerToTheSameFrame) {
+// A soak stopped where its run of the game stands, on a fresh install or on a restart.
+struct ReplayCase {
+    const char* name;
+    std::uint64_t seed;
+    bool restart;
+};
+
+class EventSoakReplay : public ::testing::TestWithParam<ReplayCase> {};
+
+// The replay script, run by the shipped binary on the stores the run started with, ends where the
+// soak's own run stood: the same state, level, dialog and every instance's frame.
+TEST_P(EventSoakReplay, BringsTheHeadlessRunnerToTheSameFrame) {
+    const ReplayCase& c = GetParam();
     TempFolder replays;
     std::ostringstream progress;
-    EventSoak soak(soakOptions(3, 700, replays.path()), progress);
+    EventSoak soak(soakOptions(c.seed, 700, replays.path()), progress);
     ASSERT_FALSE(soak.run());
     ASSERT_NE(soak.world(), nullptr) << "the run under way when the soak stopped";
     const EventSoak::Finding written = soak.writeReplay("stopped by the test");
@@ -136,16 +148,25 @@ TEST(EventSoak, TheReplayScriptBringsTheHeadlessRunnerToTheSameFrame) {
     for (const auto& look : EventSoak::whereItStopped()) {
         expected += soak.world()->execute(look);
     }
+    const auto stores = EventSoak::dataFolderOf(written.replay);
+    ASSERT_EQ(!std::filesystem::is_empty(stores), c.restart) << "the row must start as it says";
 
     const auto script = linesOf(written.replay);
     ASSERT_GT(script.size(), 100u);
-    EXPECT_NE(script[0].find("seed 3"), std::string::npos) << script[0];
+    EXPECT_NE(script[0].find("seed " + std::to_string(c.seed)), std::string::npos) << script[0];
     EXPECT_NE(script[0].find("stopped by the test"), std::string::npos) << script[0];
     HeadlessProcess replay;
+    std::filesystem::copy(stores, replay.dataDir() / "stores", std::filesystem::copy_options::recursive);
     const auto output = replay.run(script, soak.replayOptions(written.replay));
     ASSERT_EQ(replay.exitCode(), 0) << replay.errorOutput();
     EXPECT_EQ(lastAnswers(output, commandCount(script), EventSoak::whereItStopped().size()), linesOf(expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, EventSoakReplay,
+                         ::testing::Values(ReplayCase{"FreshInstallInARoom", 3, false},
+                                           ReplayCase{"RestartWaitingForTheBall", 11, true},
+                                           ReplayCase{"RestartInARoom", 14, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoakWorldFixture, TheMenuAndARoomInPlayKeepEveryInvariant) {
     toRoom(3);

@@ -1,18 +1,18 @@
 #include "soak/SoakWorld.h"
 
+#include "support/BorrowedStoreBackend.h"
+
 #include "game/qLOMVIL.h"
 #include "platform/common/DeviceProfile.h"
 
-SoakWorld::SoakWorld(const Options& options) {
+SoakWorld::SoakWorld(const Options& options, CountingStoreBackend& disk) : disk_(disk) {
     auto device = platform::DeviceProfile::make(options.device, 600, 480).value();
     device.language = "en";
     extensions_ = std::make_unique<platform::SimExtensionHost>(
         activity_, scheduler_, system_,
         platform::SimAdNetwork::Settings::from(options.settings, device, options.seed));
-    auto disk = std::make_unique<CountingStoreBackend>();
-    disk_ = disk.get();
     session_ = std::make_unique<platform::GameSession>(
-        scheduler_, std::move(disk),
+        scheduler_, std::make_unique<BorrowedStoreBackend>(disk_),
         platform::GameSession::Seams{sound_, http_, pictures_, *extensions_, system_, activity_}, device,
         options.settings, options.seed);
     session_->start();
@@ -32,5 +32,14 @@ std::string SoakWorld::execute(const std::string& line) {
 }
 
 int SoakWorld::saves() const {
-    return disk_->saves(qLOMVIL::SAVED_LEVEL_STORE) + disk_->saves("tessamor_nlp_so");
+    int saves = 0;
+    for (const std::string& name : storeNames()) {
+        saves += disk_.saves(name);
+    }
+    return saves;
+}
+
+const std::vector<std::string>& SoakWorld::storeNames() {
+    static const std::vector<std::string> names = {qLOMVIL::SAVED_LEVEL_STORE, "tessamor_nlp_so"};
+    return names;
 }

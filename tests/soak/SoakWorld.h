@@ -17,8 +17,8 @@
 #include <sstream>
 #include <string>
 
-// One run of the game wired as the headless runner wires it, on a fresh disk in memory and a network
-// that refuses every connection, driven through the runner's own command interface.
+// One run of the game wired as the headless runner wires it, on a disk in memory that may outlive it
+// and a network that refuses every connection, driven through the runner's own command interface.
 class SoakWorld {
 public:
     struct Options {
@@ -27,8 +27,8 @@ public:
         std::uint64_t seed;
     };
 
-    // Starts the run: the controller is made at time 0 and the app activated.
-    explicit SoakWorld(const Options& options);
+    // Starts the run on the disk: the controller is made at time 0 and the app activated.
+    SoakWorld(const Options& options, CountingStoreBackend& disk);
     ~SoakWorld();
 
     // Runs one automation command and answers its lines.
@@ -40,8 +40,10 @@ public:
     platform::RecordingActivityLog& activity() { return activity_; }
     platform::SimExtensionHost& extensions() { return *extensions_; }
     RefusingHttpClient& network() { return network_; }
-    // Saves written since the start.
+    // Saves written on the disk of the game's stores.
     int saves() const;
+    // The names of the game's stores.
+    static const std::vector<std::string>& storeNames();
 
 private:
     engine::Scheduler scheduler_;
@@ -52,8 +54,7 @@ private:
     RefusingHttpClient network_{scheduler_.queue()};
     platform::RecordingHttpClient http_{network_, activity_};
     platform::PngPictureDecoder pictures_;
-    // Owned by the session, which outlives every check made on it.
-    CountingStoreBackend* disk_ = nullptr;
+    CountingStoreBackend& disk_;
     std::unique_ptr<platform::GameSession> session_;
     std::ostringstream answers_;
     std::unique_ptr<platform::AutomationShell> shell_;
