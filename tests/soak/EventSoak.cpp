@@ -128,6 +128,10 @@ void EventSoak::endRun() {
     countTicks();
     invariants_.reset();
     world_.reset();
+    if (!broken_) {
+        broken_ = SoakInvariants::checkBusAfterTheRun();
+        ++figures_.checks;
+    }
 }
 
 bool EventSoak::command(const std::string& line) {
@@ -267,7 +271,10 @@ void EventSoak::pointerAnywhere() {
 void EventSoak::keyEvent() {
     const double pick = chance();
     const std::string name =
-        pick < 0.06 ? "back" : pick < 0.16 ? "menu" : std::string(1, static_cast<char>('a' + between(0, 25)));
+        pick < 0.06   ? "back"
+        : pick < 0.14 ? "menu"
+        : pick < 0.16 ? "home"
+                      : std::string(1, static_cast<char>('a' + between(0, 25)));
     if (command("key " + name) && chance() < 0.6) {
         command("keyup " + name);
     }

@@ -271,3 +271,11 @@ std::optional<std::string> SoakInvariants::checkSilenceAfterExit() {
     }
     return "after the exit: " + answered.substr(0, answered.size() - 2);
 }
+
+std::optional<std::string> SoakInvariants::checkBusAfterTheRun() {
+    const std::size_t left = Dispatcher::eventDispatcher.listenerCount();
+    if (left == 0) {
+        return std::nullopt;
+    }
+    return "the event bus keeps " + std::to_string(left) + " listeners of a run of the game that has ended";
+}

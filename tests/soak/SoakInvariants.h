@@ -19,7 +19,8 @@ class DisplayObject;
 //   rooms) lasts longer than its sequence takes;
 // - no pointer listener stays on a screen, or on any object, that has left the stage, and each return
 //   to the menu finds the key, tick and event listeners of the first menu, no more;
-// and, once the app has exited, that nothing answers any more: no tick, timer, callback or save.
+// and, once the app has exited, that nothing answers any more: no tick, timer, callback or save; and
+// once the run has ended, that no listener of it is left on the app-wide event bus.
 class SoakInvariants {
 public:
     explicit SoakInvariants(SoakWorld& world) : world_(world) {}
@@ -32,6 +33,10 @@ public:
 
     // The longest a passing state may last, in ticks: a room change takes 25, the ball rolls in 58.
     static constexpr long LONGEST_PASSING_STATE = 120;
+
+    // Once a run of the game has ended, nothing of it may listen on the app-wide event bus, which
+    // outlives it.
+    static std::optional<std::string> checkBusAfterTheRun();
 
 private:
     struct ListenerCounts {
