@@ -15,8 +15,9 @@ const std::string REFUSING_SERVER = "http://127.0.0.1:9/";
 const std::array DEVICES = {"android", "android", "iphone", "desktop"};
 const std::array AD_NETWORKS = {"com.rw.ane.ad.admob", "com.rw.ane.ad.chartboost", "com.rw.ane.ad.inmobi",
                                 "com.rw.ane.ad.baidu"};
-const std::array AD_CODES = {"onInterstitialReceive", "onInterstitialFailedReceive", "onInterstitialPresent",
-                             "onInterstitialDismiss", "onBannerReceive", "onSomethingUnknown"};
+const std::array AD_CODES = {"onInterstitialReceive", "onInterstitialFailedReceive",
+                             "onInterstitialPresent", "onInterstitialDismiss",
+                             "onBannerReceive",       "onSomethingUnknown"};
 // Saved levels a player's disk may hold, the odd ones included.
 const std::array ODD_SAVED_LEVELS = {"0", "41", "100", "-3", "2.5", "\"7\"", "null", "true", "1e9"};
 const std::string TO_THE_MENU = "press spel.barondermovie.baronder.knopquit";
@@ -270,11 +271,10 @@ void EventSoak::pointerAnywhere() {
 
 void EventSoak::keyEvent() {
     const double pick = chance();
-    const std::string name =
-        pick < 0.06   ? "back"
-        : pick < 0.14 ? "menu"
-        : pick < 0.16 ? "home"
-                      : std::string(1, static_cast<char>('a' + between(0, 25)));
+    const std::string name = pick < 0.06   ? "back"
+                             : pick < 0.14 ? "menu"
+                             : pick < 0.16 ? "home"
+                                           : std::string(1, static_cast<char>('a' + between(0, 25)));
     if (command("key " + name) && chance() < 0.6) {
         command("keyup " + name);
     }
@@ -353,7 +353,8 @@ std::filesystem::path EventSoak::dataFolderOf(const std::filesystem::path& scrip
 
 std::vector<std::string> EventSoak::replayOptions(const std::filesystem::path& script) const {
     const auto settings = std::filesystem::path(script).replace_extension(".settings.json");
-    return {"--device", device_, "--lang", "en", "--seed", std::to_string(runSeed_), "--settings", settings.string()};
+    return {"--device",   device_,          "--lang", "en", "--seed", std::to_string(runSeed_),
+            "--settings", settings.string()};
 }
 
 EventSoak::Finding EventSoak::writeReplay(const std::string& broken) {
@@ -387,12 +388,12 @@ EventSoak::Finding EventSoak::writeReplay(const std::string& broken) {
 }
 
 std::string EventSoak::describe(const Figures& f) {
-    return "events " + std::to_string(f.events) + ", ticks " + std::to_string(f.ticks) + ", invariant checks " +
-           std::to_string(f.checks) + ", runs " + std::to_string(f.runs) + " (" + std::to_string(f.exits) +
-           " ended by Yes in the quit dialog), rooms entered " + std::to_string(f.rooms.size()) +
-           ", rooms solved " + std::to_string(f.solved) + ", end screens " + std::to_string(f.endScreens) +
-           ", dialogs " + std::to_string(f.dialogs) + " (" + std::to_string(f.answers) + " answers), adverts asked " +
-           std::to_string(f.adverts);
+    return "events " + std::to_string(f.events) + ", ticks " + std::to_string(f.ticks) +
+           ", invariant checks " + std::to_string(f.checks) + ", runs " + std::to_string(f.runs) + " (" +
+           std::to_string(f.exits) + " ended by Yes in the quit dialog), rooms entered " +
+           std::to_string(f.rooms.size()) + ", rooms solved " + std::to_string(f.solved) + ", end screens " +
+           std::to_string(f.endScreens) + ", dialogs " + std::to_string(f.dialogs) + " (" +
+           std::to_string(f.answers) + " answers), adverts asked " + std::to_string(f.adverts);
 }
 
 std::string EventSoak::describe(const Finding& f) {

@@ -98,7 +98,9 @@ private:
     void pointer(const std::string& kind, double x, double y);
 
     double chance() { return std::uniform_real_distribution<double>(0, 1)(random_); }
-    int between(int lowest, int highest) { return std::uniform_int_distribution<int>(lowest, highest)(random_); }
+    int between(int lowest, int highest) {
+        return std::uniform_int_distribution<int>(lowest, highest)(random_);
+    }
     qLOMVIL& game();
 
     Options options_;

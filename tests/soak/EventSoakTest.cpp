@@ -159,7 +159,8 @@ TEST_P(EventSoakReplay, BringsTheHeadlessRunnerToTheSameFrame) {
     std::filesystem::copy(stores, replay.dataDir() / "stores", std::filesystem::copy_options::recursive);
     const auto output = replay.run(script, soak.replayOptions(written.replay));
     ASSERT_EQ(replay.exitCode(), 0) << replay.errorOutput();
-    EXPECT_EQ(lastAnswers(output, commandCount(script), EventSoak::whereItStopped().size()), linesOf(expected));
+    EXPECT_EQ(lastAnswers(output, commandCount(script), EventSoak::whereItStopped().size()),
+              linesOf(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, EventSoakReplay,

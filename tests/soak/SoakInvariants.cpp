@@ -103,10 +103,10 @@ std::optional<std::string> SoakInvariants::ballCanBePressed() {
 }
 
 bool SoakInvariants::canBePressed(engine::DisplayObject* control) {
-    const auto bounds = control != nullptr && control->useHandCursor && control->hasAnyListener() &&
-                                control->isShown()
-                            ? control->stageBounds()
-                            : std::nullopt;
+    const auto bounds =
+        control != nullptr && control->useHandCursor && control->hasAnyListener() && control->isShown()
+            ? control->stageBounds()
+            : std::nullopt;
     if (!bounds) {
         return false;
     }
@@ -146,9 +146,8 @@ std::optional<std::string> SoakInvariants::noStateStalls() {
 
 void SoakInvariants::trackScreens() {
     auto& session = world_.session();
-    for (const engine::Container* parent :
-         {static_cast<const engine::Container*>(&session.stage()),
-          static_cast<const engine::Container*>(&session.controller())}) {
+    for (const engine::Container* parent : {static_cast<const engine::Container*>(&session.stage()),
+                                            static_cast<const engine::Container*>(&session.controller())}) {
         for (const auto& child : parent->children()) {
             const bool known = std::any_of(screens_.begin(), screens_.end(),
                                            [&](const auto& seen) { return seen.lock() == child; });
@@ -258,7 +257,8 @@ std::optional<std::string> SoakInvariants::checkSilenceAfterExit() {
         answered += std::to_string(scheduler.ticksRun() - ticks) + " ticks ran; ";
     }
     if (game.gameState != state) {
-        answered += "the state went from " + std::to_string(state) + " to " + std::to_string(game.gameState) + "; ";
+        answered +=
+            "the state went from " + std::to_string(state) + " to " + std::to_string(game.gameState) + "; ";
     }
     if (world_.saves() != saves) {
         answered += std::to_string(world_.saves() - saves) + " saves; ";

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "soak/RefusingHttpClient.h"
-#include "support/CountingStoreBackend.h"
 #include "engine/Scheduler.h"
 #include "platform/cairo/PngPictureDecoder.h"
 #include "platform/common/GameSession.h"
@@ -11,6 +9,8 @@
 #include "platform/headless/RecordingHttpClient.h"
 #include "platform/headless/RecordingSoundSystem.h"
 #include "platform/sim/SimExtensionHost.h"
+#include "soak/RefusingHttpClient.h"
+#include "support/CountingStoreBackend.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
