@@ -12,7 +12,9 @@
 namespace {
 // A closed port: the replay's manifest download is refused at once, as the soak's network refuses it.
 const std::string REFUSING_SERVER = "http://127.0.0.1:9/";
-const std::array DEVICES = {"android", "android", "iphone", "desktop"};
+const std::array DEVICES = {"android", "android", "iphone", "ipad", "ios:iPhone OS 6.1 iPhone3,1", "desktop"};
+// Chinese players get the China manifest, its advert network and links.
+const std::array LANGUAGES = {"en", "en", "zh-CN", "zh-TW", "ru", "it"};
 const std::array AD_NETWORKS = {"com.rw.ane.ad.admob", "com.rw.ane.ad.chartboost", "com.rw.ane.ad.inmobi",
                                 "com.rw.ane.ad.baidu"};
 const std::array AD_CODES = {"onInterstitialReceive", "onInterstitialFailedReceive",
@@ -91,6 +93,7 @@ std::optional<EventSoak::Finding> EventSoak::run() {
 void EventSoak::startRun() {
     runSeed_ = random_() % 1'000'000'000;
     device_ = DEVICES[between(0, DEVICES.size() - 1)];
+    language_ = LANGUAGES[between(0, LANGUAGES.size() - 1)];
     runLength_ = between(50, LONGEST_RUN);
     runEvents_ = 0;
     deactivated_ = false;
@@ -105,7 +108,7 @@ void EventSoak::startRun() {
             diskAtStart_[name] = std::move(*stored);
         }
     }
-    world_ = std::make_unique<SoakWorld>(SoakWorld::Options{device_, settings_, runSeed_}, *disk_);
+    world_ = std::make_unique<SoakWorld>(SoakWorld::Options{device_, language_, settings_, runSeed_}, *disk_);
     invariants_ = std::make_unique<SoakInvariants>(*world_);
     ticksCounted_ = world_->scheduler().ticksRun();
     ++figures_.runs;
@@ -353,7 +356,7 @@ std::filesystem::path EventSoak::dataFolderOf(const std::filesystem::path& scrip
 
 std::vector<std::string> EventSoak::replayOptions(const std::filesystem::path& script) const {
     const auto settings = std::filesystem::path(script).replace_extension(".settings.json");
-    return {"--device",   device_,          "--lang", "en", "--seed", std::to_string(runSeed_),
+    return {"--device",   device_,          "--lang", language_, "--seed", std::to_string(runSeed_),
             "--settings", settings.string()};
 }
 

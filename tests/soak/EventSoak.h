@@ -120,6 +120,7 @@ private:
     std::unique_ptr<SoakInvariants> invariants_;
     std::vector<std::string> script_;
     std::string device_;
+    std::string language_;
     std::uint64_t runSeed_ = 0;
     long runEvents_ = 0;
     long runLength_ = 0;

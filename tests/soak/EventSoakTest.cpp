@@ -72,7 +72,7 @@ const nlohmann::json& shippedSettings() {
 class SoakWorldFixture : public ::testing::Test {
 protected:
     CountingStoreBackend disk;
-    SoakWorld world{{"android", shippedSettings(), 7}, disk};
+    SoakWorld world{{"android", "en", shippedSettings(), 7}, disk};
     SoakInvariants invariants{world};
 
     qLOMVIL& game() { return world.session().controller(); }
@@ -130,12 +130,14 @@ struct ReplayCase {
     const char* name;
     std::uint64_t seed;
     bool restart;
+    int state;
 };
 
 class EventSoakReplay : public ::testing::TestWithParam<ReplayCase> {};
 
 // The replay script, run by the shipped binary on the stores the run started with, ends where the
-// soak's own run stood: the same state, level, dialog and every instance's frame.
+// soak's own run stood: the same state, level, dialog and every instance's frame. The rows' seeds
+// stop the soak in the states their names give.
 TEST_P(EventSoakReplay, BringsTheHeadlessRunnerToTheSameFrame) {
     const ReplayCase& c = GetParam();
     TempFolder replays;
@@ -150,6 +152,7 @@ TEST_P(EventSoakReplay, BringsTheHeadlessRunnerToTheSameFrame) {
     }
     const auto stores = EventSoak::dataFolderOf(written.replay);
     ASSERT_EQ(!std::filesystem::is_empty(stores), c.restart) << "the row must start as it says";
+    ASSERT_EQ(soak.world()->execute("get gameState"), "gameState=" + std::to_string(c.state) + "\nok\n");
 
     const auto script = linesOf(written.replay);
     ASSERT_GT(script.size(), 100u);
@@ -163,11 +166,13 @@ TEST_P(EventSoakReplay, BringsTheHeadlessRunnerToTheSameFrame) {
               linesOf(expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, EventSoakReplay,
-                         ::testing::Values(ReplayCase{"FreshInstallInARoom", 3, false},
-                                           ReplayCase{"RestartWaitingForTheBall", 11, true},
-                                           ReplayCase{"RestartInARoom", 14, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Runs, EventSoakReplay,
+    ::testing::Values(ReplayCase{"FreshInstallInARoom", 3, false, qLOMVIL::STATE_LEVEL_LOOP},
+                      ReplayCase{"FreshInstallInTheEndSequence", 32, false, qLOMVIL::STATE_EINDLEVEL_UP_LOOP},
+                      ReplayCase{"RestartWaitingForTheBall", 37, true, qLOMVIL::STATE_LEVEL_UP_WAIT},
+                      ReplayCase{"RestartChangingRooms", 30, true, qLOMVIL::STATE_LEVEL_UP_LOOP}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SoakWorldFixture, TheMenuAndARoomInPlayKeepEveryInvariant) {
     toRoom(3);

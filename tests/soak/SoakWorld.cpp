@@ -7,7 +7,7 @@
 
 SoakWorld::SoakWorld(const Options& options, CountingStoreBackend& disk) : disk_(disk) {
     auto device = platform::DeviceProfile::make(options.device, 600, 480).value();
-    device.language = "en";
+    device.language = options.language;
     extensions_ = std::make_unique<platform::SimExtensionHost>(
         activity_, scheduler_, system_,
         platform::SimAdNetwork::Settings::from(options.settings, device, options.seed));

@@ -23,6 +23,7 @@ class SoakWorld {
 public:
     struct Options {
         std::string device;
+        std::string language;
         nlohmann::json settings;
         std::uint64_t seed;
     };
