@@ -6,8 +6,10 @@
 #include "platform/common/InstancePath.h"
 
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <stdexcept>
 
 namespace {
 // A closed port: the replay's manifest download is refused at once, as the soak's network refuses it.
