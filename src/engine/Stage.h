@@ -43,11 +43,13 @@ public:
 
     int addKeyListener(KeyPhase phase, KeyListener listener);
     void removeKeyListener(int id);
+    std::size_t keyListenerCount() const { return keyListeners_.size(); }
     // Returns whether a listener cancelled the key's default action.
     bool key(KeyPhase phase, const std::string& keyName);
 
     int addTickListener(TickListener listener);
     void removeTickListener(int id);
+    std::size_t tickListenerCount() const { return tickListeners_.size(); }
     void tick();
 
 private:

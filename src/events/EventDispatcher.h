@@ -20,6 +20,7 @@ public:
     // Unknown or already removed ids are ignored.
     void removeEventListener(ListenerId id);
     void dispatchEvent(const RwEvent& event);
+    std::size_t listenerCount() const { return subscriptions_.size(); }
 
 private:
     struct Subscription {

@@ -1,5 +1,7 @@
 #include "support/GameDriver.h"
 
+#include "support/BorrowedStoreBackend.h"
+
 #include "engine/Clip.h"
 #include "game/qLOMVIL.h"
 #include "platform/common/DeviceProfile.h"
@@ -7,21 +9,6 @@
 
 #include <chrono>
 #include <thread>
-
-namespace {
-// Hands every load and save to a backend the test keeps.
-class DiskOf : public engine::StoreBackend {
-public:
-    explicit DiskOf(engine::StoreBackend& disk) : disk_(disk) {}
-    std::optional<nlohmann::json> load(const std::string& name) override { return disk_.load(name); }
-    SaveResult save(const std::string& name, const nlohmann::json& data) override {
-        return disk_.save(name, data);
-    }
-
-private:
-    engine::StoreBackend& disk_;
-};
-} // namespace
 
 GameDriver::GameDriver(engine::StoreBackend& disk) : GameDriver(disk, Options{}) {}
 
@@ -36,7 +23,7 @@ GameDriver::GameDriver(engine::StoreBackend& disk, Options options) {
         activity_, scheduler_, system_,
         platform::SimAdNetwork::Settings::from(options.settings, device, options.seed));
     session_ = std::make_unique<platform::GameSession>(
-        scheduler_, std::make_unique<DiskOf>(disk),
+        scheduler_, std::make_unique<BorrowedStoreBackend>(disk),
         platform::GameSession::Seams{sound_, http, pictures_, *extensions_, system_, activity_}, device,
         options.settings, options.seed);
 }
