@@ -1,6 +1,6 @@
 #include "engine/DamageTracker.h"
 
-#include "engine/BoundsPainter.h"
+#include "engine/PictureProbe.h"
 #include "engine/Container.h"
 #include "engine/Stage.h"
 
@@ -15,8 +15,7 @@ constexpr double MARGIN = 2;
 // Past this many areas one box around them all is cheaper to redraw.
 constexpr std::size_t MAX_AREAS = 24;
 
-std::size_t keyOf(const DisplayObject& node, const Matrix& m, double alpha) {
-    std::size_t key = node.pictureKey();
+std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) {
         key ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
     }
@@ -51,19 +50,23 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
     const Matrix m = node.localMatrix().then(parent);
     const double alpha = parentAlpha * node.alpha;
     if (node.drawsItself()) {
-        const std::size_t key = keyOf(node, m, alpha);
+        const std::size_t key = withPlace(node.pictureKey(), m, alpha);
         auto before = last_.find(&node);
-        if (before != last_.end() && before->second.key == key) {
+        const bool seen = before != last_.end();
+        if (seen && before->second.key == key) {
             now.emplace(&node, before->second);
         } else {
-            BoundsPainter bounds(m);
-            node.paintOwn(bounds);
-            now.emplace(&node, Drawn{key, bounds.bounds()});
-            if (bounds.bounds()) {
-                damage.push_back(grown(*bounds.bounds()));
-            }
-            if (before != last_.end() && before->second.area) {
-                damage.push_back(grown(*before->second.area));
+            PictureProbe probe(m);
+            node.paintOwn(probe);
+            const std::uint64_t fingerprint = withPlace(probe.fingerprint(), m, alpha);
+            now.emplace(&node, Drawn{key, fingerprint, probe.bounds()});
+            if (!seen || before->second.fingerprint != fingerprint) {
+                if (probe.bounds()) {
+                    damage.push_back(grown(*probe.bounds()));
+                }
+                if (seen && before->second.area) {
+                    damage.push_back(grown(*before->second.area));
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -12,9 +13,11 @@ class DisplayObject;
 class Stage;
 
 // Finds the parts of the stage whose picture changed since the last frame, so a front-end redraws
-// and pushes only those. An object counts as changed when its own picture (symbol, frame, name), its
-// place on the stage or its opacity changed, or when it appeared or went; the area is where it was
-// drawn before and where it is drawn now. A change of stacking order alone is not seen.
+// and pushes only those. An object counts as changed when what it draws, its place on the stage or
+// its opacity changed, or when it appeared or went; the area is where it was drawn before and where
+// it is drawn now. What it draws is first judged by its picture key (symbol, frame, name, variables);
+// when that moved, by a fingerprint of its drawing calls, so a frame that draws as the one before
+// (a pause counting ticks) changes nothing. A change of stacking order alone is not seen.
 class DamageTracker {
 public:
     // The changed areas in stage units; the whole stage on the first call and after forget().
@@ -24,6 +27,7 @@ public:
 private:
     struct Drawn {
         std::size_t key;
+        std::uint64_t fingerprint;
         std::optional<Rect> area;
     };
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
