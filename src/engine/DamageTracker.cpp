@@ -99,6 +99,18 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
     return merged(std::move(damage));
 }
 
+bool DamageTracker::reaches(const DisplayObject& node, const std::vector<Rect>& areas) const {
+    const auto drawn = last_.find(&node);
+    if (drawn == last_.end()) {
+        return true;
+    }
+    if (!drawn->second.area) {
+        return false;
+    }
+    const Rect reach = grown(*drawn->second.area);
+    return std::any_of(areas.begin(), areas.end(), [&reach](const Rect& area) { return overlap(reach, area); });
+}
+
 // Overlapping areas become one, so no part is drawn twice.
 std::vector<Rect> DamageTracker::merged(std::vector<Rect> areas) {
     for (bool joined = true; joined;) {

@@ -23,6 +23,9 @@ public:
     // The changed areas in stage units; the whole stage on the first call and after forget().
     std::vector<Rect> update(const Stage& stage);
     void forget() { first_ = true; }
+    // Whether an object's own picture, as the last update found it, reaches into one of the areas;
+    // true for an object it has not seen.
+    bool reaches(const DisplayObject& node, const std::vector<Rect>& areas) const;
 
 private:
     struct Drawn {

@@ -248,8 +248,16 @@ void DesktopLoop::drawIfChanged() {
     if (!whole && areas.empty()) {
         return;
     }
-    const auto draw = [this](engine::Painter& painter) { drawFrame(painter); };
-    const bool shown = whole ? canvas_.paint(draw) : canvas_.paint(draw, areas);
+    const bool shown = whole ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
+                             : canvas_.paint(
+                                   [this, &areas](engine::Painter& painter) {
+                                       const engine::DisplayObject::OwnPictureFilter inAreas =
+                                           [this, &areas](const engine::DisplayObject& node) {
+                                               return damage_.reaches(node, areas);
+                                           };
+                                       drawFrame(painter, &inAreas);
+                                   },
+                                   areas);
     if (!shown) {
         damage_.forget();
         return;
@@ -263,9 +271,9 @@ void DesktopLoop::drawIfChanged() {
     redraw_ = false;
 }
 
-void DesktopLoop::drawFrame(engine::Painter& painter) {
+void DesktopLoop::drawFrame(engine::Painter& painter, const engine::DisplayObject::OwnPictureFilter* filter) {
     painter.save();
-    parts_.session.stage().render(painter);
+    parts_.session.stage().render(painter, filter);
     painter.restore();
     parts_.ads.draw(painter);
     if (AlertOverlay* alert = parts_.system.alert()) {

@@ -55,7 +55,8 @@ private:
     void pointerUp(engine::Point point);
     void updateCursor();
     void drawIfChanged();
-    void drawFrame(engine::Painter& painter);
+    // The stage, then what the platform shows above it; the filter leaves out pictures not to redraw.
+    void drawFrame(engine::Painter& painter, const engine::DisplayObject::OwnPictureFilter* filter);
     void reportFirstFrame() const;
 
     Parts parts_;
