@@ -2,6 +2,7 @@
 
 #include "engine/PictureProbe.h"
 #include "engine/Container.h"
+#include "engine/Painter.h"
 #include "engine/Stage.h"
 
 #include <algorithm>
@@ -99,15 +100,28 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
     return merged(std::move(damage));
 }
 
-bool DamageTracker::reaches(const DisplayObject& node, const std::vector<Rect>& areas) const {
-    const auto drawn = last_.find(&node);
-    if (drawn == last_.end()) {
-        return true;
-    }
-    if (!drawn->second.area) {
+void DamageTracker::render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const {
+    const DisplayObject::OwnPictureDrawer drawer = [this, areas](const DisplayObject& node, Painter& p) {
+        const Drawn* picture = drawn(node);
+        if (picture == nullptr) {
+            node.paintOwn(p);
+        } else if (picture->area && (areas == nullptr || reaches(*picture, *areas))) {
+            p.drawRetained(picture->fingerprint, *picture->area, [&node](Painter& q) { node.paintOwn(q); });
+        }
+    };
+    stage.render(painter, &drawer);
+}
+
+const DamageTracker::Drawn* DamageTracker::drawn(const DisplayObject& node) const {
+    const auto found = last_.find(&node);
+    return found != last_.end() ? &found->second : nullptr;
+}
+
+bool DamageTracker::reaches(const Drawn& picture, const std::vector<Rect>& areas) {
+    if (!picture.area) {
         return false;
     }
-    const Rect reach = grown(*drawn->second.area);
+    const Rect reach = grown(*picture.area);
     return std::any_of(areas.begin(), areas.end(), [&reach](const Rect& area) { return overlap(reach, area); });
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class DisplayObject;
+class Painter;
 class Stage;
 
 // Finds the parts of the stage whose picture changed since the last frame, so a front-end redraws
@@ -23,16 +24,22 @@ public:
     // The changed areas in stage units; the whole stage on the first call and after forget().
     std::vector<Rect> update(const Stage& stage);
     void forget() { first_ = true; }
-    // Whether an object's own picture, as the last update found it, reaches into one of the areas;
-    // true for an object it has not seen.
-    bool reaches(const DisplayObject& node, const std::vector<Rect>& areas) const;
-
-private:
+    // An object's own picture as the last update found it: its fingerprint (with its place) and the
+    // stage box it covers, nothing when it draws nothing.
     struct Drawn {
         std::size_t key;
         std::uint64_t fingerprint;
         std::optional<Rect> area;
     };
+    // Draws the stage as the last update found it: with areas, only the pictures that reach into
+    // them; each picture through the painter's drawRetained, known by its fingerprint.
+    void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const;
+    // What the last update found of an object, or null for one it did not see.
+    const Drawn* drawn(const DisplayObject& node) const;
+    // Whether a picture reaches into one of the areas, antialiasing included.
+    static bool reaches(const Drawn& picture, const std::vector<Rect>& areas);
+
+private:
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
 
     static std::vector<Rect> merged(std::vector<Rect> areas);

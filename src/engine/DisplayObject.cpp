@@ -83,7 +83,7 @@ DisplayObject* DisplayObject::hitTest(Point inParent) {
     return hitShape->contains(local) ? this : nullptr;
 }
 
-void DisplayObject::render(Painter& painter, const OwnPictureFilter* filter) const {
+void DisplayObject::render(Painter& painter, const OwnPictureDrawer* drawer) const {
     if (!visible || alpha <= 0) {
         return;
     }
@@ -98,10 +98,12 @@ void DisplayObject::render(Painter& painter, const OwnPictureFilter* filter) con
     if (alpha < 1) {
         painter.multiplyAlpha(alpha);
     }
-    if (filter == nullptr || (*filter)(*this)) {
+    if (drawer == nullptr) {
         drawSelf(painter);
+    } else if (drawsItself()) {
+        (*drawer)(*this, painter);
     }
-    renderChildren(painter, filter);
+    renderChildren(painter, drawer);
     painter.restore();
 }
 

@@ -248,16 +248,9 @@ void DesktopLoop::drawIfChanged() {
     if (!whole && areas.empty()) {
         return;
     }
-    const bool shown = whole ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
-                             : canvas_.paint(
-                                   [this, &areas](engine::Painter& painter) {
-                                       const engine::DisplayObject::OwnPictureFilter inAreas =
-                                           [this, &areas](const engine::DisplayObject& node) {
-                                               return damage_.reaches(node, areas);
-                                           };
-                                       drawFrame(painter, &inAreas);
-                                   },
-                                   areas);
+    const bool shown =
+        whole ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
+              : canvas_.paint([this, &areas](engine::Painter& painter) { drawFrame(painter, &areas); }, areas);
     if (!shown) {
         damage_.forget();
         return;
@@ -271,9 +264,9 @@ void DesktopLoop::drawIfChanged() {
     redraw_ = false;
 }
 
-void DesktopLoop::drawFrame(engine::Painter& painter, const engine::DisplayObject::OwnPictureFilter* filter) {
+void DesktopLoop::drawFrame(engine::Painter& painter, const std::vector<engine::Rect>* areas) {
     painter.save();
-    parts_.session.stage().render(painter, filter);
+    damage_.render(parts_.session.stage(), painter, areas);
     painter.restore();
     parts_.ads.draw(painter);
     if (AlertOverlay* alert = parts_.system.alert()) {
