@@ -1,8 +1,8 @@
 #include "engine/DamageTracker.h"
 
-#include "engine/PictureProbe.h"
 #include "engine/Container.h"
 #include "engine/Painter.h"
+#include "engine/PictureProbe.h"
 #include "engine/Stage.h"
 
 #include <algorithm>
@@ -25,6 +25,13 @@ std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
 
 Rect grown(const Rect& r) {
     return {r.x - MARGIN, r.y - MARGIN, r.w + 2 * MARGIN, r.h + 2 * MARGIN};
+}
+
+// A rasteriser works a gradient out along each row from where the row's span starts, a step at a
+// time; a span that started in the middle of a shape could come out a shade off the one drawn whole.
+// Areas that reach the stage's left edge start every span where a full redraw starts it.
+Rect fromTheLeftEdge(const Rect& r) {
+    return {0, r.y, std::max(0.0, r.x + r.w), r.h};
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -89,6 +96,7 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
             damage.push_back(grown(*drawn.area));
         }
     }
+    std::transform(damage.begin(), damage.end(), damage.begin(), fromTheLeftEdge);
     last_ = std::move(now);
     if (first_) {
         first_ = false;
@@ -122,7 +130,8 @@ bool DamageTracker::reaches(const Drawn& picture, const std::vector<Rect>& areas
         return false;
     }
     const Rect reach = grown(*picture.area);
-    return std::any_of(areas.begin(), areas.end(), [&reach](const Rect& area) { return overlap(reach, area); });
+    return std::any_of(areas.begin(), areas.end(),
+                       [&reach](const Rect& area) { return overlap(reach, area); });
 }
 
 // Overlapping areas become one, so no part is drawn twice.

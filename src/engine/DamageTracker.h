@@ -18,7 +18,8 @@ class Stage;
 // its opacity changed, or when it appeared or went; the area is where it was drawn before and where
 // it is drawn now. What it draws is first judged by its picture key (symbol, frame, name, variables);
 // when that moved, by a fingerprint of its drawing calls, so a frame that draws as the one before
-// (a pause counting ticks) changes nothing. A change of stacking order alone is not seen.
+// (a pause counting ticks) changes nothing. Areas reach from the stage's left edge, so a redrawn row
+// starts where it starts in a full redraw. A change of stacking order alone is not seen.
 class DamageTracker {
 public:
     // The changed areas in stage units; the whole stage on the first call and after forget().

@@ -143,8 +143,8 @@ void PictureProbe::clip() {
 
 void PictureProbe::fillText(const std::string& text, double x, double y, const Font& font, const Paint& paint,
                             TextAlign align, TextBaseline baseline) {
-    note(Call::Text, {x, y, font.size, font.bold ? 1.0 : 0.0, static_cast<double>(align),
-                      static_cast<double>(baseline)});
+    note(Call::Text,
+         {x, y, font.size, font.bold ? 1.0 : 0.0, static_cast<double>(align), static_cast<double>(baseline)});
     mix(static_cast<std::uint64_t>(std::hash<std::string>{}(text)));
     mix(static_cast<std::uint64_t>(std::hash<std::string>{}(font.family)));
     mix(paint);

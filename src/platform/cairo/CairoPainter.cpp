@@ -282,25 +282,46 @@ void CairoPainter::drawPicture(const engine::Picture& picture, double x, double 
     cairo_surface_destroy(surface);
 }
 
-CairoPainter::PixelBox CairoPainter::pixelBoxOf(const engine::Rect& stageBox) const {
+CairoPainter::PixelBox CairoPainter::pixelBoxOf(const engine::Rect& stageBox, int margin) const {
     const double sx = width_ / engine::Stage::WIDTH, sy = height_ / engine::Stage::HEIGHT;
-    const int x0 = static_cast<int>(std::floor(stageBox.x * sx)) - LAYER_MARGIN;
-    const int y0 = static_cast<int>(std::floor(stageBox.y * sy)) - LAYER_MARGIN;
-    const int x1 = static_cast<int>(std::ceil((stageBox.x + stageBox.w) * sx)) + LAYER_MARGIN;
-    const int y1 = static_cast<int>(std::ceil((stageBox.y + stageBox.h) * sy)) + LAYER_MARGIN;
+    const int x0 = static_cast<int>(std::floor(stageBox.x * sx)) - margin;
+    const int y0 = static_cast<int>(std::floor(stageBox.y * sy)) - margin;
+    const int x1 = static_cast<int>(std::ceil((stageBox.x + stageBox.w) * sx)) + margin;
+    const int y1 = static_cast<int>(std::ceil((stageBox.y + stageBox.h) * sy)) + margin;
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    cairo_identity_matrix(cr_);
+    cairo_new_path(cr_);
+    for (const engine::Rect& area : areas) {
+        const PixelBox box = pixelBoxOf(area, 0);
+        cairo_rectangle(cr_, box.x, box.y, box.w, box.h);
+    }
+    cairo_clip(cr_);
+    cairo_set_matrix(cr_, &matrix);
+    // Shapes that meet along an edge inside a pixel let what lies under them show through there, as
+    // black does in a full redraw; so does it here.
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
 }
 
 void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
                                 const std::function<void(engine::Painter&)>& draw) {
     const bool finiteBox = allFinite({stageBox.x, stageBox.y, stageBox.w, stageBox.h});
-    const double pixels = stageBox.w * stageBox.h * (width_ / engine::Stage::WIDTH) *
-                          (height_ / engine::Stage::HEIGHT);
+    const double pixels =
+        stageBox.w * stageBox.h * (width_ / engine::Stage::WIDTH) * (height_ / engine::Stage::HEIGHT);
     if (!acts({}) || state().alpha != 1 || !finiteBox || !(pixels <= double(width_) * height_ / 8)) {
         draw(*this);
         return;
     }
-    const PixelBox box = pixelBoxOf(stageBox);
+    const PixelBox box = pixelBoxOf(stageBox, LAYER_MARGIN);
     cairo_matrix_t onLayer;
     cairo_get_matrix(cr_, &onLayer);
     onLayer.x0 -= box.x;

@@ -51,6 +51,10 @@ public:
     // picture under a global alpha is drawn directly, as the alpha applies shape by shape.
     void drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
+    // Clips drawing to the stage areas, each widened to whole pixels (a clip of whole pixels stays a
+    // plain region, which Cairo paints through fastest), and clears them to black, as a frame drawn
+    // whole starts. Undone by the matching restore.
+    void clipToStageAreas(const std::vector<engine::Rect>& areas);
 
 private:
     struct State {
@@ -68,7 +72,8 @@ private:
     struct PixelBox {
         int x, y, w, h;
     };
-    PixelBox pixelBoxOf(const engine::Rect& stageBox) const;
+    // The pixels under a stage box, widened to whole pixels and by the margin on each side.
+    PixelBox pixelBoxOf(const engine::Rect& stageBox, int margin) const;
     // Draws into a new layer whose corner is at the box's, with the current transform.
     cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
                                const std::function<void(engine::Painter&)>& draw);

@@ -9,7 +9,8 @@ std::size_t PictureLayers::KeyHash::operator()(const Key& key) const {
     for (double v : key.transform) {
         hash = hash * 1000003 ^ std::hash<double>{}(v);
     }
-    return hash * 1000003 ^ (static_cast<std::size_t>(key.width) << 20 ^ static_cast<std::size_t>(key.height));
+    return hash * 1000003 ^
+           (static_cast<std::size_t>(key.width) << 20 ^ static_cast<std::size_t>(key.height));
 }
 
 std::size_t PictureLayers::bytesOf(const Key& key) {

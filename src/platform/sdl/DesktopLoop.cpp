@@ -249,8 +249,9 @@ void DesktopLoop::drawIfChanged() {
         return;
     }
     const bool shown =
-        whole ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
-              : canvas_.paint([this, &areas](engine::Painter& painter) { drawFrame(painter, &areas); }, areas);
+        whole
+            ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
+            : canvas_.paint([this, &areas](engine::Painter& painter) { drawFrame(painter, &areas); }, areas);
     if (!shown) {
         damage_.forget();
         return;
