@@ -2,7 +2,7 @@
 
 #include "engine/Picture.h"
 
-#include <bit>
+#include <cstring>
 #include <functional>
 
 namespace engine {
@@ -19,7 +19,11 @@ void PictureProbe::mix(std::uint64_t value) {
 
 // -0 and 0 draw alike; every other difference of bits counts.
 void PictureProbe::mix(double value) {
-    mix(value == 0 ? std::uint64_t{0} : std::bit_cast<std::uint64_t>(value));
+    std::uint64_t bits = 0;
+    if (value != 0) {
+        std::memcpy(&bits, &value, sizeof bits);
+    }
+    mix(bits);
 }
 
 void PictureProbe::mix(const Color& color) {
