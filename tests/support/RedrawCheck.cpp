@@ -86,8 +86,8 @@ std::string RedrawCheck::ticks(GameDriver& driver, const std::string& during, in
     return ticksUntil(driver, during, [count](int tick) { return tick == count; });
 }
 
-// As the window draws: the first frame whole over black, then only the areas, and only when there
-// are any; the tiles that differ from the last frame go to the screen.
+// As the window draws: the first frame whole over black and pushed whole, then only the areas, and
+// only when there are any; of the tiles under them, those the drawing changed go to the screen.
 void RedrawCheck::drawChanged(const engine::Stage& stage, const std::vector<engine::Rect>& areas) {
     unsigned char* pixels = cairo_image_surface_get_data(changed_.surface.get());
     if (first_) {
@@ -95,19 +95,20 @@ void RedrawCheck::drawChanged(const engine::Stage& stage, const std::vector<engi
         clearToBlack(changed_.cr.get());
         tracker_.render(stage, changed_.painter, nullptr);
         cairo_surface_flush(changed_.surface.get());
-        show(tiles_.update(pixels, changed_.stride(), width_, height_));
+        show({{0, 0, width_, height_}});
         return;
     }
     if (areas.empty()) {
         return;
     }
+    tiles_.keepUnder(pixels, changed_.stride(), width_, height_,
+                     platform::DirtyTiles::pixelsUnder(areas, width_, height_));
     changed_.painter.save();
     changed_.painter.clipToStageAreas(areas);
     tracker_.render(stage, changed_.painter, &areas);
     changed_.painter.restore();
     cairo_surface_flush(changed_.surface.get());
-    show(tiles_.update(pixels, changed_.stride(), width_, height_,
-                       platform::DirtyTiles::pixelsUnder(areas, width_, height_)));
+    show(tiles_.changed(pixels, changed_.stride()));
 }
 
 void RedrawCheck::drawFull(const engine::Stage& stage) {
