@@ -57,9 +57,9 @@ DisplayObject* Container::hitTest(Point inParent) {
     return hitShape && hitShape->contains(local) ? this : nullptr;
 }
 
-void Container::renderChildren(Painter& painter) const {
+void Container::renderChildren(Painter& painter, const OwnPictureDrawer* drawer) const {
     for (const Ptr& c : children_) {
-        c->render(painter);
+        c->render(painter, drawer);
     }
 }
 

@@ -25,7 +25,7 @@ public:
     DisplayObject* hitTest(Point inParent) override;
 
 protected:
-    void renderChildren(Painter& painter) const override;
+    void renderChildren(Painter& painter, const OwnPictureDrawer* drawer) const override;
 
 private:
     std::vector<Ptr> children_;

@@ -1,7 +1,8 @@
 #include "engine/DamageTracker.h"
 
-#include "engine/BoundsPainter.h"
 #include "engine/Container.h"
+#include "engine/Painter.h"
+#include "engine/PictureProbe.h"
 #include "engine/Stage.h"
 
 #include <algorithm>
@@ -15,8 +16,7 @@ constexpr double MARGIN = 2;
 // Past this many areas one box around them all is cheaper to redraw.
 constexpr std::size_t MAX_AREAS = 24;
 
-std::size_t keyOf(const DisplayObject& node, const Matrix& m, double alpha) {
-    std::size_t key = node.pictureKey();
+std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) {
         key ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
     }
@@ -25,6 +25,13 @@ std::size_t keyOf(const DisplayObject& node, const Matrix& m, double alpha) {
 
 Rect grown(const Rect& r) {
     return {r.x - MARGIN, r.y - MARGIN, r.w + 2 * MARGIN, r.h + 2 * MARGIN};
+}
+
+// A rasteriser works a gradient out along each row from where the row's span starts, a step at a
+// time; a span that started in the middle of a shape could come out a shade off the one drawn whole.
+// Areas that reach the stage's left edge start every span where a full redraw starts it.
+Rect fromTheLeftEdge(const Rect& r) {
+    return {0, r.y, std::max(0.0, r.x + r.w), r.h};
 }
 
 bool overlap(const Rect& a, const Rect& b) {
@@ -51,19 +58,23 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
     const Matrix m = node.localMatrix().then(parent);
     const double alpha = parentAlpha * node.alpha;
     if (node.drawsItself()) {
-        const std::size_t key = keyOf(node, m, alpha);
+        const std::size_t key = withPlace(node.pictureKey(), m, alpha);
         auto before = last_.find(&node);
-        if (before != last_.end() && before->second.key == key) {
+        const bool seen = before != last_.end();
+        if (seen && before->second.key == key) {
             now.emplace(&node, before->second);
         } else {
-            BoundsPainter bounds(m);
-            node.paintOwn(bounds);
-            now.emplace(&node, Drawn{key, bounds.bounds()});
-            if (bounds.bounds()) {
-                damage.push_back(grown(*bounds.bounds()));
-            }
-            if (before != last_.end() && before->second.area) {
-                damage.push_back(grown(*before->second.area));
+            PictureProbe probe(m);
+            node.paintOwn(probe);
+            const std::uint64_t fingerprint = withPlace(probe.fingerprint(), m, alpha);
+            now.emplace(&node, Drawn{key, fingerprint, probe.bounds()});
+            if (!seen || before->second.fingerprint != fingerprint) {
+                if (probe.bounds()) {
+                    damage.push_back(grown(*probe.bounds()));
+                }
+                if (seen && before->second.area) {
+                    damage.push_back(grown(*before->second.area));
+                }
             }
         }
     }
@@ -85,6 +96,7 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
             damage.push_back(grown(*drawn.area));
         }
     }
+    std::transform(damage.begin(), damage.end(), damage.begin(), fromTheLeftEdge);
     last_ = std::move(now);
     if (first_) {
         first_ = false;
@@ -94,6 +106,32 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
         return {around(damage)};
     }
     return merged(std::move(damage));
+}
+
+void DamageTracker::render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const {
+    const DisplayObject::OwnPictureDrawer drawer = [this, areas](const DisplayObject& node, Painter& p) {
+        const Drawn* picture = drawn(node);
+        if (picture == nullptr) {
+            node.paintOwn(p);
+        } else if (picture->area && (areas == nullptr || reaches(*picture, *areas))) {
+            p.drawRetained(picture->fingerprint, *picture->area, [&node](Painter& q) { node.paintOwn(q); });
+        }
+    };
+    stage.render(painter, &drawer);
+}
+
+const DamageTracker::Drawn* DamageTracker::drawn(const DisplayObject& node) const {
+    const auto found = last_.find(&node);
+    return found != last_.end() ? &found->second : nullptr;
+}
+
+bool DamageTracker::reaches(const Drawn& picture, const std::vector<Rect>& areas) {
+    if (!picture.area) {
+        return false;
+    }
+    const Rect reach = grown(*picture.area);
+    return std::any_of(areas.begin(), areas.end(),
+                       [&reach](const Rect& area) { return overlap(reach, area); });
 }
 
 // Overlapping areas become one, so no part is drawn twice.

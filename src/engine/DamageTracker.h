@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -9,23 +10,37 @@
 namespace engine {
 
 class DisplayObject;
+class Painter;
 class Stage;
 
 // Finds the parts of the stage whose picture changed since the last frame, so a front-end redraws
-// and pushes only those. An object counts as changed when its own picture (symbol, frame, name), its
-// place on the stage or its opacity changed, or when it appeared or went; the area is where it was
-// drawn before and where it is drawn now. A change of stacking order alone is not seen.
+// and pushes only those. An object counts as changed when what it draws, its place on the stage or
+// its opacity changed, or when it appeared or went; the area is where it was drawn before and where
+// it is drawn now. What it draws is first judged by its picture key (symbol, frame, name, variables);
+// when that moved, by a fingerprint of its drawing calls, so a frame that draws as the one before
+// (a pause counting ticks) changes nothing. Areas reach from the stage's left edge, so a redrawn row
+// starts where it starts in a full redraw. A change of stacking order alone is not seen.
 class DamageTracker {
 public:
     // The changed areas in stage units; the whole stage on the first call and after forget().
     std::vector<Rect> update(const Stage& stage);
     void forget() { first_ = true; }
-
-private:
+    // An object's own picture as the last update found it: its fingerprint (with its place) and the
+    // stage box it covers, nothing when it draws nothing.
     struct Drawn {
         std::size_t key;
+        std::uint64_t fingerprint;
         std::optional<Rect> area;
     };
+    // Draws the stage as the last update found it: with areas, only the pictures that reach into
+    // them; each picture through the painter's drawRetained, known by its fingerprint.
+    void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const;
+    // What the last update found of an object, or null for one it did not see.
+    const Drawn* drawn(const DisplayObject& node) const;
+    // Whether a picture reaches into one of the areas, antialiasing included.
+    static bool reaches(const Drawn& picture, const std::vector<Rect>& areas);
+
+private:
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
 
     static std::vector<Rect> merged(std::vector<Rect> areas);

@@ -83,7 +83,7 @@ DisplayObject* DisplayObject::hitTest(Point inParent) {
     return hitShape->contains(local) ? this : nullptr;
 }
 
-void DisplayObject::render(Painter& painter) const {
+void DisplayObject::render(Painter& painter, const OwnPictureDrawer* drawer) const {
     if (!visible || alpha <= 0) {
         return;
     }
@@ -98,8 +98,12 @@ void DisplayObject::render(Painter& painter) const {
     if (alpha < 1) {
         painter.multiplyAlpha(alpha);
     }
-    drawSelf(painter);
-    renderChildren(painter);
+    if (drawer == nullptr) {
+        drawSelf(painter);
+    } else if (drawsItself()) {
+        (*drawer)(*this, painter);
+    }
+    renderChildren(painter, drawer);
     painter.restore();
 }
 

@@ -50,7 +50,10 @@ public:
 
     // The deepest visible object under a point given in the parent's coordinates.
     virtual DisplayObject* hitTest(Point inParent);
-    void render(Painter& painter) const;
+    // Draws an object's own picture in place of the object itself: a redraw of a few areas leaves out
+    // the pictures that lie wholly outside them, a front-end may draw unchanged ones from a copy.
+    using OwnPictureDrawer = std::function<void(const DisplayObject&, Painter&)>;
+    void render(Painter& painter, const OwnPictureDrawer* drawer = nullptr) const;
     // Whether the object draws a picture of its own, besides its children's.
     virtual bool drawsItself() const { return false; }
     // Its own picture only, in its own coordinates.
@@ -60,7 +63,7 @@ public:
 
 protected:
     virtual void drawSelf(Painter&) const {}
-    virtual void renderChildren(Painter&) const {}
+    virtual void renderChildren(Painter&, const OwnPictureDrawer*) const {}
 
 private:
     friend class Container;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,12 @@ public:
     virtual double measureText(const std::string& text, const Font& font) = 0;
     // The picture stretched onto the box, as the canvas's drawImage does; the path is left alone.
     virtual void drawPicture(const Picture& picture, double x, double y, double w, double h) = 0;
+
+    // Draws a picture that draw always draws alike for the same fingerprint and transform, and that
+    // stays inside stageBox (in the units of the untransformed stage). A painter may keep its pixels
+    // and put them back the next time instead of drawing it again; this one just draws it.
+    virtual void drawRetained(std::uint64_t fingerprint, const Rect& stageBox,
+                              const std::function<void(Painter&)>& draw);
 
     // Helpers built only on the calls above.
     void roundedRect(double x, double y, double w, double h, double radius);

@@ -13,7 +13,8 @@ namespace {
 
 using engine::Rect;
 
-// A backdrop over the whole stage and a 20 x 20 square whose colour follows its frame.
+// A backdrop over the whole stage and a 20 x 20 square whose colour follows its frame (frames 2 and 3
+// look alike), with the text, picture and width code hands it.
 class DamageFixture : public ::testing::Test {
 protected:
     std::shared_ptr<engine::Stage> stage = std::make_shared<engine::Stage>();
@@ -33,8 +34,17 @@ protected:
         box.totalFrames = 3;
         box.scripts[1] = [](engine::Clip& c) { c.stop(); };
         box.draw = [](engine::Painter& p, const engine::Clip& c) {
-            p.fillRect(0, 0, 20, 20,
+            const auto found = c.vars.find("width");
+            const double width = found != c.vars.end() ? found->second : 20;
+            p.fillRect(0, 0, width, 20,
                        engine::Paint::solid(engine::Color::rgb(c.currentFrame() == 1 ? 0xff8000 : 0x00c0ff)));
+            if (!c.text.empty()) {
+                p.fillText(c.text, 2, 14, engine::Font{4}, engine::Paint::solid({}), engine::TextAlign::Left,
+                           engine::TextBaseline::Alphabetic);
+            }
+            if (c.picture) {
+                p.drawPicture(*c.picture, 0, 0, 20, 20);
+            }
         };
         library.define(box);
         stage->addChild(library.create("backdrop"));
@@ -84,7 +94,7 @@ TEST_F(DamageFixture, ChangesReportWhereThePictureWasAndIs) {
         {"NewPicture",
          [this] { square->picture = std::make_shared<engine::Picture>(); },
          {{100, 50, 20, 20}}},
-        {"NewVariable", [this] { square->vars["width"] = 20; }, {{100, 50, 20, 20}}},
+        {"NewVariable", [this] { square->vars["width"] = 18; }, {{100, 50, 20, 20}}},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -101,6 +111,18 @@ TEST_F(DamageFixture, ChangesReportWhereThePictureWasAndIs) {
         stage->removeChild(square.get());
         stage->removeChild(stage->childAt(0));
     }
+}
+
+// A pause that counts ticks moves the frame and the counter but draws the same picture.
+TEST_F(DamageFixture, AFrameThatDrawsAsTheOneBeforeChangesNothing) {
+    square->gotoAndStop(2);
+    ASSERT_FALSE(tracker.update(*stage).empty());
+    square->gotoAndStop(3);
+    EXPECT_TRUE(tracker.update(*stage).empty()) << "frames 2 and 3 draw alike";
+    square->vars["count"] = 1;
+    EXPECT_TRUE(tracker.update(*stage).empty()) << "a counter the picture does not show";
+    square->gotoAndStop(1);
+    EXPECT_FALSE(tracker.update(*stage).empty());
 }
 
 TEST_F(DamageFixture, ManyChangesBecomeOneBox) {

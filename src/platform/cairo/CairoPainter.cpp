@@ -85,7 +85,15 @@ PangoRectangle logicalExtents(PangoLayout* layout) {
 
 } // namespace
 
-CairoPainter::CairoPainter(cairo_t* cr, int width, int height) : cr_(cr) {
+namespace {
+// Antialiasing and the rounding of a picture's box reach this far past it, in pixels.
+constexpr int LAYER_MARGIN = 2;
+constexpr std::size_t BYTES_PER_PIXEL = 4;
+} // namespace
+
+CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
+    : cr_(cr), width_(width), height_(height),
+      layers_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BYTES_PER_PIXEL / 2) {
     cairo_identity_matrix(cr_);
     scale(width / engine::Stage::WIDTH, height / engine::Stage::HEIGHT);
 }
@@ -272,6 +280,81 @@ void CairoPainter::drawPicture(const engine::Picture& picture, double x, double 
     cairo_append_path(cr_, path);
     cairo_path_destroy(path);
     cairo_surface_destroy(surface);
+}
+
+CairoPainter::PixelBox CairoPainter::pixelBoxOf(const engine::Rect& stageBox, int margin) const {
+    const double sx = width_ / engine::Stage::WIDTH, sy = height_ / engine::Stage::HEIGHT;
+    const int x0 = static_cast<int>(std::floor(stageBox.x * sx)) - margin;
+    const int y0 = static_cast<int>(std::floor(stageBox.y * sy)) - margin;
+    const int x1 = static_cast<int>(std::ceil((stageBox.x + stageBox.w) * sx)) + margin;
+    const int y1 = static_cast<int>(std::ceil((stageBox.y + stageBox.h) * sy)) + margin;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    cairo_identity_matrix(cr_);
+    cairo_new_path(cr_);
+    for (const engine::Rect& area : areas) {
+        const PixelBox box = pixelBoxOf(area, 0);
+        cairo_rectangle(cr_, box.x, box.y, box.w, box.h);
+    }
+    cairo_clip(cr_);
+    cairo_set_matrix(cr_, &matrix);
+    // Shapes that meet along an edge inside a pixel let what lies under them show through there, as
+    // black does in a full redraw; so does it here.
+    cairo_save(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
+                                const std::function<void(engine::Painter&)>& draw) {
+    const bool finiteBox = allFinite({stageBox.x, stageBox.y, stageBox.w, stageBox.h});
+    const double pixels =
+        stageBox.w * stageBox.h * (width_ / engine::Stage::WIDTH) * (height_ / engine::Stage::HEIGHT);
+    if (!acts({}) || state().alpha != 1 || !finiteBox || !(pixels <= double(width_) * height_ / 8)) {
+        draw(*this);
+        return;
+    }
+    const PixelBox box = pixelBoxOf(stageBox, LAYER_MARGIN);
+    cairo_matrix_t onLayer;
+    cairo_get_matrix(cr_, &onLayer);
+    onLayer.x0 -= box.x;
+    onLayer.y0 -= box.y;
+    const PictureLayers::Key key{
+        fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
+    cairo_surface_t* layer = layers_.find(key);
+    if (layer == nullptr) {
+        layer = layers_.keep(key, drawLayer(box, onLayer, draw));
+    }
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, layer, box.x, box.y);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+}
+
+// The painter's own state (context, alpha, collapse) is lent to the layer while it is drawn.
+cairo_surface_t* CairoPainter::drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
+                                         const std::function<void(engine::Painter&)>& draw) {
+    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    cairo_t* layerCr = cairo_create(layer);
+    cairo_set_matrix(layerCr, &onLayer);
+    cairo_t* const outer = cr_;
+    std::vector<State> outerStates{State{}};
+    std::swap(outerStates, states_);
+    cr_ = layerCr;
+    draw(*this);
+    cr_ = outer;
+    states_ = std::move(outerStates);
+    cairo_destroy(layerCr);
+    cairo_surface_flush(layer);
+    return layer;
 }
 
 bool CairoPainter::acts(std::initializer_list<double> arguments) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Painter.h"
+#include "platform/cairo/PictureLayers.h"
 #include "platform/cairo/RadialGradientCache.h"
 #include "platform/cairo/TextLayoutCache.h"
 
@@ -46,6 +47,14 @@ public:
                   engine::TextBaseline baseline = engine::TextBaseline::Alphabetic) override;
     double measureText(const std::string& text, const engine::Font& font) override;
     void drawPicture(const engine::Picture& picture, double x, double y, double w, double h) override;
+    // Keeps pictures of up to an eighth of the output in layers, half a frame's pixels in all; a
+    // picture under a global alpha is drawn directly, as the alpha applies shape by shape.
+    void drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
+                      const std::function<void(engine::Painter&)>& draw) override;
+    // Clips drawing to the stage areas, each widened to whole pixels (a clip of whole pixels stays a
+    // plain region, which Cairo paints through fastest), and clears them to black, as a frame drawn
+    // whole starts. Undone by the matching restore.
+    void clipToStageAreas(const std::vector<engine::Rect>& areas);
 
 private:
     struct State {
@@ -60,11 +69,21 @@ private:
     void useSource(const engine::Paint& paint);
     cairo_pattern_t* createGradient(const engine::Paint& paint) const;
     void showLayoutAt(PangoLayout* layout, double left, double top);
+    struct PixelBox {
+        int x, y, w, h;
+    };
+    // The pixels under a stage box, widened to whole pixels and by the margin on each side.
+    PixelBox pixelBoxOf(const engine::Rect& stageBox, int margin) const;
+    // Draws into a new layer whose corner is at the box's, with the current transform.
+    cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
+                               const std::function<void(engine::Painter&)>& draw);
 
     cairo_t* cr_;
+    int width_, height_;
     std::vector<State> states_{State{}};
     TextLayoutCache texts_;
     RadialGradientCache radials_;
+    PictureLayers layers_;
 };
 
 } // namespace platform

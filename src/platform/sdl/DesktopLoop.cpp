@@ -248,8 +248,10 @@ void DesktopLoop::drawIfChanged() {
     if (!whole && areas.empty()) {
         return;
     }
-    const auto draw = [this](engine::Painter& painter) { drawFrame(painter); };
-    const bool shown = whole ? canvas_.paint(draw) : canvas_.paint(draw, areas);
+    const bool shown =
+        whole
+            ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
+            : canvas_.paint([this, &areas](engine::Painter& painter) { drawFrame(painter, &areas); }, areas);
     if (!shown) {
         damage_.forget();
         return;
@@ -263,9 +265,9 @@ void DesktopLoop::drawIfChanged() {
     redraw_ = false;
 }
 
-void DesktopLoop::drawFrame(engine::Painter& painter) {
+void DesktopLoop::drawFrame(engine::Painter& painter, const std::vector<engine::Rect>* areas) {
     painter.save();
-    parts_.session.stage().render(painter);
+    damage_.render(parts_.session.stage(), painter, areas);
     painter.restore();
     parts_.ads.draw(painter);
     if (AlertOverlay* alert = parts_.system.alert()) {

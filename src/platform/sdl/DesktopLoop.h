@@ -55,7 +55,9 @@ private:
     void pointerUp(engine::Point point);
     void updateCursor();
     void drawIfChanged();
-    void drawFrame(engine::Painter& painter);
+    // The stage, then what the platform shows above it; with areas, only the stage's pictures that
+    // reach into them.
+    void drawFrame(engine::Painter& painter, const std::vector<engine::Rect>* areas);
     void reportFirstFrame() const;
 
     Parts parts_;

@@ -1,6 +1,9 @@
 #include "platform/sdl/DirtyTiles.h"
 
+#include "engine/Stage.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace platform {
@@ -22,6 +25,22 @@ const unsigned char* rowOf(const unsigned char* pixels, int stride, const PixelS
 }
 
 } // namespace
+
+// With a pixel's margin for antialiased edges.
+std::vector<PixelSpan> DirtyTiles::pixelsUnder(const std::vector<engine::Rect>& areas, int width,
+                                               int height) {
+    const double sx = width / engine::Stage::WIDTH, sy = height / engine::Stage::HEIGHT;
+    std::vector<PixelSpan> touched;
+    touched.reserve(areas.size());
+    for (const engine::Rect& a : areas) {
+        const int x0 = static_cast<int>(std::floor(a.x * sx)) - 1,
+                  y0 = static_cast<int>(std::floor(a.y * sy)) - 1;
+        const int x1 = static_cast<int>(std::ceil((a.x + a.w) * sx)) + 1,
+                  y1 = static_cast<int>(std::ceil((a.y + a.h) * sy)) + 1;
+        touched.push_back({x0, y0, x1 - x0, y1 - y0});
+    }
+    return touched;
+}
 
 void DirtyTiles::keepUnder(const unsigned char* pixels, int stride, int width, int height,
                            const std::vector<PixelSpan>& touched) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Geometry.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -26,6 +28,8 @@ public:
     explicit DirtyTiles(int tileSize = DEFAULT_TILE, std::size_t maxKeptBytes = DEFAULT_MAX_KEPT_BYTES)
         : tile_(tileSize), maxKeptBytes_(maxKeptBytes) {}
 
+    // The pixels of a width x height frame that drawing inside the stage areas can touch.
+    static std::vector<PixelSpan> pixelsUnder(const std::vector<engine::Rect>& areas, int width, int height);
     // Keeps the frame's tiles under the areas about to be drawn, in place of those kept before.
     void keepUnder(const unsigned char* pixels, int stride, int width, int height,
                    const std::vector<PixelSpan>& touched);

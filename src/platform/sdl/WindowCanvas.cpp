@@ -46,19 +46,10 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw,
     const int stride = cairo_image_surface_get_stride(image_);
     const int w = cairo_image_surface_get_width(image_), h = cairo_image_surface_get_height(image_);
     if (onScreen_) {
-        tiles_.keepUnder(pixels, stride, w, h, pixelSpans(areas));
+        tiles_.keepUnder(pixels, stride, w, h, DirtyTiles::pixelsUnder(areas, w, h));
     }
-    // On whole pixels the clip stays a plain region, which Cairo paints through fastest.
-    const double sx = w / engine::Stage::WIDTH, sy = h / engine::Stage::HEIGHT;
     painter_->save();
-    painter_->beginPath();
-    for (const engine::Rect& area : areas) {
-        const double x0 = std::floor(area.x * sx) / sx, y0 = std::floor(area.y * sy) / sy;
-        const double x1 = std::ceil((area.x + area.w) * sx) / sx, y1 = std::ceil((area.y + area.h) * sy) / sy;
-        painter_->rect(x0, y0, x1 - x0, y1 - y0);
-    }
-    painter_->clip();
-    painter_->beginPath();
+    painter_->clipToStageAreas(areas);
     draw(*painter_);
     painter_->restore();
     cairo_surface_flush(image_);
@@ -73,21 +64,6 @@ void WindowCanvas::present(const std::vector<PixelSpan>& spans) {
 
 PixelSpan WindowCanvas::wholeFrame() const {
     return {0, 0, cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
-}
-
-std::vector<PixelSpan> WindowCanvas::pixelSpans(const std::vector<engine::Rect>& areas) const {
-    const double sx = cairo_image_surface_get_width(image_) / engine::Stage::WIDTH;
-    const double sy = cairo_image_surface_get_height(image_) / engine::Stage::HEIGHT;
-    std::vector<PixelSpan> spans;
-    spans.reserve(areas.size());
-    for (const engine::Rect& a : areas) {
-        const int x0 = static_cast<int>(std::floor(a.x * sx)) - 1,
-                  y0 = static_cast<int>(std::floor(a.y * sy)) - 1;
-        const int x1 = static_cast<int>(std::ceil((a.x + a.w) * sx)) + 1,
-                  y1 = static_cast<int>(std::ceil((a.y + a.h) * sy)) + 1;
-        spans.push_back({x0, y0, x1 - x0, y1 - y0});
-    }
-    return spans;
 }
 
 // SDL sizes its surface by its own idea of the window, which can be larger than the window really

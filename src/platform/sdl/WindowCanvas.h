@@ -44,8 +44,6 @@ private:
     bool attach();
     void release();
     void clear();
-    // The pixels under the stage areas, with a pixel's margin for anti-aliased edges.
-    std::vector<PixelSpan> pixelSpans(const std::vector<engine::Rect>& areas) const;
     void show(const std::vector<PixelSpan>& spans);
     // Pushes the spans of the drawn frame to the screen.
     void present(const std::vector<PixelSpan>& spans);
