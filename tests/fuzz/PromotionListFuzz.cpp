@@ -1,6 +1,7 @@
 // libFuzzer target: any text served as the promotion list builds a strip of at most MAX_APPS items,
 // one logo request for each, which shows and hides with its logos arriving or failing; never a crash,
 // a hang or undefined behaviour.
+#include "art/ArtLibrary.h"
 #include "engine/DebugOutput.h"
 #include "model/promotion/PromotionAppItem.h"
 #include "model/promotion/PromotionUtil_IOS.h"
@@ -48,6 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     const std::string list(reinterpret_cast<const char*>(data), size);
     TestPlatform test;
+    ArtLibrary::defineAll(test.symbols);
     PromotionUtil_IOS promotion;
     promotion.initialize();
     require(test.http.requests.size() == 1);
