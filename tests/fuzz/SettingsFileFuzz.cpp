@@ -2,6 +2,8 @@
 // refused with a reason that quotes none of the file; never a crash, a hang or undefined behaviour.
 #include "platform/common/SettingsFile.h"
 
+#include "support/TempFolder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,13 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path& file() {
-    static const fs::path made = [] {
-        std::string pattern = (fs::temp_directory_path() / "settings-file-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern) / "settings.json";
-    }();
+    static const TempFolder folder;
+    static const fs::path made = folder.path() / "settings.json";
     return made;
 }
 

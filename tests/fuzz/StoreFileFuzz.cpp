@@ -5,6 +5,8 @@
 #include "engine/JsonDepth.h"
 #include "platform/posix/FileStoreBackend.h"
 
+#include "support/TempFolder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,14 +23,8 @@ const std::string NAME = "fuzzed";
 
 // One folder for the whole run, emptied before each input.
 const fs::path& folder() {
-    static const fs::path made = [] {
-        std::string pattern = (fs::temp_directory_path() / "store-file-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            std::abort();
-        }
-        return fs::path(pattern);
-    }();
-    return made;
+    static const TempFolder made;
+    return made.path();
 }
 
 void empty(const fs::path& path) {
