@@ -11,7 +11,7 @@ using engine::Painter;
 using Wall = RoomShell::Wall;
 using Floor = RoomShell::Floor;
 
-constexpr double W = RoomShell::WIDTH, FLOOR_Y = RoomShell::FLOOR_Y, BOTTOM = RoomShell::BOTTOM;
+constexpr double W = RoomShell::WIDTH, FLOOR_Y = RoomShell::FLOOR_Y;
 
 void drawWallPattern(Painter& p, Wall pattern, Color wall) {
     const Paint light = Paint::solid(ArtKit::mix(wall, Palette::cream, 0.08));

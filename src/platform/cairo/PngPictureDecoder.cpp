@@ -1,5 +1,6 @@
 #include "platform/cairo/PngPictureDecoder.h"
 
+#include "engine/PngChunks.h"
 #include "engine/PngHeader.h"
 
 #include <cairo.h>
@@ -56,7 +57,12 @@ engine::PictureDecoder::Result PngPictureDecoder::decode(const std::string& byte
     if (const auto refused = engine::PngHeader::refusal(bytes, maxSide_)) {
         return {nullptr, *refused};
     }
-    Reading reading{bytes};
+    std::string reason;
+    const auto pixels = engine::PngChunks::pixelsOnly(bytes, reason);
+    if (!pixels) {
+        return {nullptr, reason};
+    }
+    Reading reading{*pixels};
     std::unique_ptr<cairo_surface_t, DestroySurface> surface(
         cairo_image_surface_create_from_png_stream(readBytes, &reading));
     const cairo_status_t status = cairo_surface_status(surface.get());

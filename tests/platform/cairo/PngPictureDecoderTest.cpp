@@ -56,6 +56,14 @@ TEST(PngPictureDecoder, BadBytesGiveNoPictureAndAReason) {
         {"a huge size in a tiny file", headerClaiming(100000, 100000), "beyond the bound of 512 x 512"},
         {"no width", headerClaiming(0, 10), "beyond the bound"},
         {"one side too large", headerClaiming(513, 1), "a picture of 513 x 1"},
+        // Found by fuzzing: cairo's reader allocated the 560 MiB the text chunk claims before finding the
+        // file short.
+        {"a chunk claiming far more than the file holds",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x02\x03\0\0\0\x0f\xd8\xe5\xb7"
+                     "\x23\0\0\0zTXtS",
+                     42),
+         "a chunk runs past the end of the file"},
+        {"no end chunk", good.substr(0, good.size() - 12), "the file ends before its end chunk"},
     };
     for (const BadCase& c : cases) {
         SCOPED_TRACE(c.label);
