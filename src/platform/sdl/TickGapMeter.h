@@ -1,0 +1,24 @@
+#pragma once
+
+#include <chrono>
+
+namespace platform {
+
+// The longest real time between two runs of the game's tick: what shows that nothing the loop waits on
+// (a download's outcome, a decode, a save, a frame) holds the game up. Ticks the loop runs together,
+// after a late wake, count as one run.
+class TickGapMeter {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    void ticked(Clock::time_point at);
+    double worstMs() const { return worstMs_; }
+    long long runs() const { return runs_; }
+
+private:
+    Clock::time_point last_;
+    double worstMs_ = 0;
+    long long runs_ = 0;
+};
+
+} // namespace platform

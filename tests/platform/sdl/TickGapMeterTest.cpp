@@ -1,0 +1,24 @@
+#include "platform/sdl/TickGapMeter.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(TickGapMeter, KeepsTheLongestTimeBetweenTwoRunsOfTheTick) {
+    TickGapMeter meter;
+    const auto start = TickGapMeter::Clock::now();
+    EXPECT_EQ(meter.worstMs(), 0);
+    meter.ticked(start + 5s);
+    EXPECT_EQ(meter.worstMs(), 0) << "one run has no gap, however late it comes";
+    meter.ticked(start + 5s + 40ms);
+    meter.ticked(start + 5s + 140ms);
+    meter.ticked(start + 5s + 180ms);
+    EXPECT_DOUBLE_EQ(meter.worstMs(), 100);
+    EXPECT_EQ(meter.runs(), 4);
+}
+
+} // namespace
+} // namespace platform
