@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -139,43 +140,6 @@ std::vector<HostileCase> hostileCases() {
     return cases;
 }
 
-// The window with a data folder of its own that holds a manifest copy kept from an earlier start.
-class DesktopServersTest : public ::testing::TestWithParam<HostileCase> {
-protected:
-    void SetUp() override {
-        if (!VirtualDisplay::toolsInstalled()) {
-            GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed";
-        }
-        std::filesystem::create_directories(data());
-        std::ofstream(data() / "tessamor_nlp_so.json")
-            << nlohmann::json{{"game_ad_manifest", KEPT_MANIFEST}}.dump();
-    }
-
-    std::filesystem::path data() const { return folder.path() / "data"; }
-
-    ChildProcess::Launch game(const VirtualDisplay& display, const std::string& base) const {
-        std::vector<std::string> argv = {
-            TESSAMOR_BINARY,  "--data-dir", data().string(), "--window-size", "600x480",
-            "--manifest-url", base,         "--verbose"};
-        if (!soaking()) {
-            argv.insert(argv.end(), {"--http-timeout", CI_HTTP_TIMEOUT_MS});
-        }
-        return {argv,
-                {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "TESSAMOR_REPORT_TICK_GAPS=1"},
-                folder.path() / "game.log",
-                std::nullopt};
-    }
-
-    std::string keptManifest() const {
-        std::ifstream file(data() / "tessamor_nlp_so.json");
-        const auto stored = nlohmann::json::parse(file, nullptr, false);
-        return stored.is_object() && stored.contains("game_ad_manifest") ? stored["game_ad_manifest"].dump()
-                                                                         : "nothing";
-    }
-
-    TempFolder folder;
-};
-
 struct TickGapReport {
     double worstMs = -1; // negative without a report
     double tickMs = 0;
@@ -191,24 +155,94 @@ TickGapReport tickGapsOf(const std::string& errors) {
     return {std::stod(found[1]), std::stod(found[2])};
 }
 
-// Whether the game logged an error line holding the text within the limit. The trace lines may name the
-// same things, so only an error line counts.
-bool logsErrorWithin(ChildProcess& process, const std::string& text, std::chrono::seconds limit) {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    const auto logged = [&] {
-        std::istringstream lines(process.errorOutput());
-        for (std::string line; std::getline(lines, line);) {
-            if (line.find("Error Log:") != std::string::npos && line.find(text) != std::string::npos) {
-                return true;
-            }
+bool logsErrorLine(const std::string& errors, const std::string& text) {
+    std::istringstream lines(errors);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Error Log:") != std::string::npos && line.find(text) != std::string::npos) {
+            return true;
         }
-        return false;
-    };
-    while (!logged() && process.running() && std::chrono::steady_clock::now() < until) {
-        std::this_thread::sleep_for(50ms);
     }
-    return logged();
+    return false;
 }
+
+// The window with a data folder of its own that holds a manifest copy kept from an earlier start.
+class DesktopServers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!VirtualDisplay::toolsInstalled()) {
+            GTEST_SKIP() << "Xvfb or ImageMagick's import is not installed";
+        }
+        std::filesystem::create_directories(data());
+        std::ofstream(data() / "tessamor_nlp_so.json")
+            << nlohmann::json{{"game_ad_manifest", KEPT_MANIFEST}}.dump();
+    }
+
+    std::filesystem::path data() const { return folder.path() / "data"; }
+
+    // Runs the window against the server until the game's output shows the outcome, then on a while
+    // longer; its output at the end.
+    std::string runUntil(const CannedHttpServer& server,
+                         const std::function<bool(const std::string&)>& outcome) {
+        VirtualDisplay display(800, 600, folder.path());
+        ChildProcess process(game(display, server.url("/public/project/")));
+        const auto until = std::chrono::steady_clock::now() + (soaking() ? 90s : 30s);
+        while (!outcome(process.errorOutput()) && process.running() &&
+               std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_TRUE(outcome(process.errorOutput())) << "no outcome: " << process.errorOutput();
+        std::this_thread::sleep_for(soaking() ? 10s : 1s);
+        EXPECT_EQ(process.stop(10s), 0) << process.errorOutput();
+        return process.errorOutput();
+    }
+
+    std::string keptManifest() const {
+        std::ifstream file(data() / "tessamor_nlp_so.json");
+        const auto stored = nlohmann::json::parse(file, nullptr, false);
+        return stored.is_object() && stored.contains("game_ad_manifest") ? stored["game_ad_manifest"].dump()
+                                                                         : "nothing";
+    }
+
+    static void expectSteadyTicks(const std::string& errors, const std::string& label) {
+        const TickGapReport gaps = tickGapsOf(errors);
+        ASSERT_GE(gaps.worstMs, 0) << errors;
+        const double bound = soaking() ? 2 * gaps.tickMs : LOOSE_GAP_MS;
+        EXPECT_LT(gaps.worstMs, bound) << "the worst gap between two ticks";
+        std::cout << "[ servers  ] " << label << ": worst tick gap " << gaps.worstMs << " ms (a tick "
+                  << gaps.tickMs << " ms)\n";
+    }
+
+private:
+    ChildProcess::Launch game(const VirtualDisplay& display, const std::string& base) const {
+        std::vector<std::string> argv = {
+            TESSAMOR_BINARY,  "--data-dir", data().string(), "--window-size", "600x480",
+            "--manifest-url", base,         "--verbose"};
+        if (!soaking()) {
+            argv.insert(argv.end(), {"--http-timeout", CI_HTTP_TIMEOUT_MS});
+        }
+        return {argv,
+                {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "TESSAMOR_REPORT_TICK_GAPS=1"},
+                folder.path() / "game.log",
+                std::nullopt};
+    }
+
+    TempFolder folder;
+};
+
+// What the hostile rows are measured against: every file served as it should be.
+TEST_F(DesktopServers, ServedFilesAreTakenAndTheStripGetsItsLogo) {
+    CannedHttpServer server(
+        {CannedReply::http(200, MANIFEST), CannedReply::http(200, LIST), CannedReply::http(200, LOGO)});
+    const std::string errors = runUntil(server, [](const std::string& output) {
+        return output.find(arrivedLine(Target::Logo)) != std::string::npos;
+    });
+    EXPECT_FALSE(logsErrorLine(errors, "")) << errors;
+    EXPECT_EQ(keptManifest(), nlohmann::json(MANIFEST).dump());
+    EXPECT_EQ(server.paths().size(), 3u);
+    expectSteadyTicks(errors, "Served");
+}
+
+class DesktopServersTest : public DesktopServers, public ::testing::WithParamInterface<HostileCase> {};
 
 INSTANTIATE_TEST_SUITE_P(Servers, DesktopServersTest, ::testing::ValuesIn(hostileCases()),
                          [](const auto& info) { return info.param.label; });
@@ -216,15 +250,9 @@ INSTANTIATE_TEST_SUITE_P(Servers, DesktopServersTest, ::testing::ValuesIn(hostil
 TEST_P(DesktopServersTest, TheGameTakesTheDocumentedOutcomeAndKeepsTicking) {
     const HostileCase& hostile = GetParam();
     CannedHttpServer server(repliesFor(hostile));
-    VirtualDisplay display(800, 600, folder.path());
-    ChildProcess process(game(display, server.url("/public/project/")));
+    const std::string errors =
+        runUntil(server, [&](const std::string& output) { return logsErrorLine(output, hostile.outcome); });
 
-    EXPECT_TRUE(logsErrorWithin(process, hostile.outcome, soaking() ? 90s : 30s)) << process.errorOutput();
-    // The game plays on after the outcome, the loop still measured.
-    std::this_thread::sleep_for(soaking() ? 10s : 1s);
-    EXPECT_EQ(process.stop(10s), 0) << process.errorOutput();
-
-    const std::string errors = process.errorOutput();
     EXPECT_EQ(errors.find(arrivedLine(hostile.target)), std::string::npos) << errors;
     EXPECT_EQ(keptManifest(), nlohmann::json(manifestServed(hostile.target)).dump())
         << "a failed manifest leaves the copy kept; a taken one replaces it";
@@ -237,13 +265,7 @@ TEST_P(DesktopServersTest, TheGameTakesTheDocumentedOutcomeAndKeepsTicking) {
         ASSERT_GT(paths.size(), asked);
         EXPECT_NE(paths[asked].find(pathPart(hostile.target)), std::string::npos) << paths[asked];
     }
-
-    const TickGapReport gaps = tickGapsOf(errors);
-    ASSERT_GE(gaps.worstMs, 0) << errors;
-    const double bound = soaking() ? 2 * gaps.tickMs : LOOSE_GAP_MS;
-    EXPECT_LT(gaps.worstMs, bound) << "the worst gap between two ticks";
-    std::cout << "[ servers  ] " << hostile.label << ": worst tick gap " << gaps.worstMs << " ms (a tick "
-              << gaps.tickMs << " ms)\n";
+    expectSteadyTicks(errors, hostile.label);
 }
 
 } // namespace
