@@ -22,6 +22,7 @@ DesktopLoop::DesktopLoop(Parts parts, Options options)
     : parts_(parts), options_(options), canvas_(parts.window), start_(std::chrono::steady_clock::now()) {}
 
 void DesktopLoop::run() {
+    tickGaps_.startAt(std::chrono::steady_clock::now());
     while (!finished()) {
         advanceClock();
         parts_.system.dropExpiredToast(std::chrono::steady_clock::now());
@@ -50,7 +51,7 @@ void DesktopLoop::advanceClock() {
     }
     const long long ticksBefore = scheduler.ticksRun();
     scheduler.advanceTo(now);
-    if (firstShown_ && scheduler.ticksRun() != ticksBefore) {
+    if (scheduler.ticksRun() != ticksBefore) {
         tickGaps_.ticked(std::chrono::steady_clock::now());
     }
 }

@@ -32,7 +32,7 @@ public:
         // Prints when the first frame is shown, from the process's start and from the run's.
         bool reportFirstFrame = false;
         std::chrono::steady_clock::time_point runStarted;
-        // Prints at the end of the run the longest real time between two ticks, from the first frame on.
+        // Prints at the end of the run the longest real time between two ticks, from the run's start.
         bool reportTickGaps = false;
     };
 

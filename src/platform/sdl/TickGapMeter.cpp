@@ -4,11 +4,16 @@
 
 namespace platform {
 
+void TickGapMeter::startAt(Clock::time_point at) {
+    last_ = at;
+    started_ = true;
+}
+
 void TickGapMeter::ticked(Clock::time_point at) {
-    if (runs_ > 0) {
+    if (started_) {
         worstMs_ = std::max(worstMs_, std::chrono::duration<double, std::milli>(at - last_).count());
     }
-    last_ = at;
+    startAt(at);
     ++runs_;
 }
 

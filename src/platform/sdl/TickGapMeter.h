@@ -4,19 +4,21 @@
 
 namespace platform {
 
-// The longest real time between two runs of the game's tick: what shows that nothing the loop waits on
-// (a download's outcome, a decode, a save, a frame) holds the game up. Ticks the loop runs together,
-// after a late wake, count as one run.
+// The longest real time between two runs of the game's tick, or between the start and the first run:
+// what shows that nothing the loop does between ticks (a download's outcome, a decode, a save, a frame)
+// holds the game up. Ticks the loop runs together, after a late wake, count as one run.
 class TickGapMeter {
 public:
     using Clock = std::chrono::steady_clock;
 
+    void startAt(Clock::time_point at);
     void ticked(Clock::time_point at);
     double worstMs() const { return worstMs_; }
     long long runs() const { return runs_; }
 
 private:
     Clock::time_point last_;
+    bool started_ = false;
     double worstMs_ = 0;
     long long runs_ = 0;
 };

@@ -103,6 +103,16 @@ const std::string HTML_TYPE = "Content-Type: text/html\r\n";
 const std::string HUGE_PICTURE = pngHeaderClaiming(30000, 30000);
 constexpr std::size_t HUNDRED_MIB = 100 * 1024 * 1024;
 
+// A JSON object of a million small values that just fits under the client's cap of 4 MiB: parsed, it
+// would hold the loop up for a fifth of a second even in a release build.
+std::string valuesUpToTheCap() {
+    std::string text = R"({"interstitial_frequency": 3, "promotion_enable": true, "pad": [0)";
+    while (text.size() < 4 * 1024 * 1024 - 8) {
+        text += ",0";
+    }
+    return text + "]}";
+}
+
 std::vector<HostileCase> hostileCases() {
     struct Behaviour {
         std::string label;
@@ -125,6 +135,8 @@ std::vector<HostileCase> hostileCases() {
             {"OneByteASecond", CannedReply::trickle(bodyOf(target)), "timed out"},
             {"EndlessChunkedBody", CannedReply::endlessChunks(), "body larger than 4194304 bytes"},
             {"HundredMiB", CannedReply::flood(HUNDRED_MIB), "body larger than 4194304 bytes"},
+            {"ValuesUpToTheCap", CannedReply::http(200, valuesUpToTheCap()),
+             servedAs(target, "over the bound of 65536", "over the bound of 65536", "not a PNG picture")},
             {"Truncated", CannedReply::cutOff(bodyOf(target), bodyOf(target).size() / 2), "bytes remaining"},
             {"RedirectLoop", CannedReply::redirectTo("/again"), "Maximum (5) redirects followed"},
             {"WrongContentType", CannedReply::http(200, HTML, HTML_TYPE),

@@ -20,5 +20,16 @@ TEST(TickGapMeter, KeepsTheLongestTimeBetweenTwoRunsOfTheTick) {
     EXPECT_EQ(meter.runs(), 4);
 }
 
+// Work done before the first tick (a download's outcome as the loop starts) counts too.
+TEST(TickGapMeter, FromItsStartTheFirstRunHasAGap) {
+    TickGapMeter meter;
+    const auto start = TickGapMeter::Clock::now();
+    meter.startAt(start);
+    meter.ticked(start + 300ms);
+    meter.ticked(start + 340ms);
+    EXPECT_DOUBLE_EQ(meter.worstMs(), 300);
+    EXPECT_EQ(meter.runs(), 2);
+}
+
 } // namespace
 } // namespace platform
