@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -241,17 +242,31 @@ private:
     TempFolder folder;
 };
 
+// The largest logo the game takes, in noise that hardly compresses: its decode runs between ticks too.
+std::string largestLogo() {
+    std::minstd_rand noise(7);
+    std::vector<std::uint32_t> pixels(512 * 512);
+    for (auto& pixel : pixels) {
+        pixel = 0xff000000u | (static_cast<std::uint32_t>(noise()) & 0xffffffu);
+    }
+    return pngBytes(512, 512, pixels);
+}
+
 // What the hostile rows are measured against: every file served as it should be.
 TEST_F(DesktopServers, ServedFilesAreTakenAndTheStripGetsItsLogo) {
-    CannedHttpServer server(
-        {CannedReply::http(200, MANIFEST), CannedReply::http(200, LIST), CannedReply::http(200, LOGO)});
-    const std::string errors = runUntil(server, [](const std::string& output) {
-        return output.find(arrivedLine(Target::Logo)) != std::string::npos;
-    });
-    EXPECT_FALSE(logsErrorLine(errors, "")) << errors;
-    EXPECT_EQ(keptManifest(), nlohmann::json(MANIFEST).dump());
-    EXPECT_EQ(server.paths().size(), 3u);
-    expectSteadyTicks(errors, "Served");
+    for (const auto& [label, logo] :
+         {std::pair{"Served", LOGO}, std::pair{"ServedLargestLogo", largestLogo()}}) {
+        SCOPED_TRACE(label);
+        CannedHttpServer server(
+            {CannedReply::http(200, MANIFEST), CannedReply::http(200, LIST), CannedReply::http(200, logo)});
+        const std::string errors = runUntil(server, [](const std::string& output) {
+            return output.find(arrivedLine(Target::Logo)) != std::string::npos;
+        });
+        EXPECT_FALSE(logsErrorLine(errors, "")) << "no error at all: " << errors;
+        EXPECT_EQ(keptManifest(), nlohmann::json(MANIFEST).dump());
+        EXPECT_EQ(server.paths().size(), 3u);
+        expectSteadyTicks(errors, label);
+    }
 }
 
 class DesktopServersTest : public DesktopServers, public ::testing::WithParamInterface<HostileCase> {};
