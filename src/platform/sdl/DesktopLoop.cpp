@@ -301,7 +301,7 @@ void DesktopLoop::reportTickGaps() const {
     }
     std::cerr << "worst tick gap " << std::lround(tickGaps_.worstMs()) << " ms over " << tickGaps_.runs()
               << " runs of the tick (" << std::lround(parts_.session.scheduler().tickInterval())
-              << " ms apart)\n";
+              << " ms apart), ended " << std::lround(tickGaps_.worstEndedMs()) << " ms into the run\n";
 }
 
 } // namespace platform

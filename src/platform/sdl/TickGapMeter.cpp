@@ -1,19 +1,27 @@
 #include "platform/sdl/TickGapMeter.h"
 
-#include <algorithm>
-
 namespace platform {
 
+namespace {
+double msBetween(TickGapMeter::Clock::time_point from, TickGapMeter::Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
+}
+} // namespace
+
 void TickGapMeter::startAt(Clock::time_point at) {
+    start_ = at;
     last_ = at;
     started_ = true;
 }
 
 void TickGapMeter::ticked(Clock::time_point at) {
-    if (started_) {
-        worstMs_ = std::max(worstMs_, std::chrono::duration<double, std::milli>(at - last_).count());
+    if (!started_) {
+        startAt(at);
+    } else if (msBetween(last_, at) > worstMs_) {
+        worstMs_ = msBetween(last_, at);
+        worstEndedMs_ = msBetween(start_, at);
     }
-    startAt(at);
+    last_ = at;
     ++runs_;
 }
 

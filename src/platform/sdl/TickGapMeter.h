@@ -14,11 +14,15 @@ public:
     void startAt(Clock::time_point at);
     void ticked(Clock::time_point at);
     double worstMs() const { return worstMs_; }
+    // When the worst gap ended, in ms from the start.
+    double worstEndedMs() const { return worstEndedMs_; }
     long long runs() const { return runs_; }
 
 private:
+    Clock::time_point start_;
     Clock::time_point last_;
     bool started_ = false;
+    double worstEndedMs_ = 0;
     double worstMs_ = 0;
     long long runs_ = 0;
 };

@@ -156,16 +156,17 @@ std::vector<HostileCase> hostileCases() {
 struct TickGapReport {
     double worstMs = -1; // negative without a report
     double tickMs = 0;
+    double endedMs = 0;
 };
 
 TickGapReport tickGapsOf(const std::string& errors) {
     std::smatch found;
     const std::regex report(
-        "worst tick gap ([0-9]+) ms over [0-9]+ runs of the tick \\(([0-9]+) ms apart\\)");
+        "worst tick gap ([0-9]+) ms over [0-9]+ runs of the tick \\(([0-9]+) ms apart\\), ended ([0-9]+) ms");
     if (!std::regex_search(errors, found, report)) {
         return {};
     }
-    return {std::stod(found[1]), std::stod(found[2])};
+    return {std::stod(found[1]), std::stod(found[2]), std::stod(found[3])};
 }
 
 bool logsErrorLine(const std::string& errors, const std::string& text) {
@@ -222,7 +223,7 @@ protected:
         const double bound = soaking() ? 2 * gaps.tickMs : LOOSE_GAP_MS;
         EXPECT_LT(gaps.worstMs, bound) << "the worst gap between two ticks";
         std::cout << "[ servers  ] " << label << ": worst tick gap " << gaps.worstMs << " ms (a tick "
-                  << gaps.tickMs << " ms)\n";
+                  << gaps.tickMs << " ms), ended " << gaps.endedMs << " ms into the run\n";
     }
 
 private:

@@ -17,6 +17,7 @@ TEST(TickGapMeter, KeepsTheLongestTimeBetweenTwoRunsOfTheTick) {
     meter.ticked(start + 5s + 140ms);
     meter.ticked(start + 5s + 180ms);
     EXPECT_DOUBLE_EQ(meter.worstMs(), 100);
+    EXPECT_DOUBLE_EQ(meter.worstEndedMs(), 140) << "from the first run";
     EXPECT_EQ(meter.runs(), 4);
 }
 
@@ -28,6 +29,7 @@ TEST(TickGapMeter, FromItsStartTheFirstRunHasAGap) {
     meter.ticked(start + 300ms);
     meter.ticked(start + 340ms);
     EXPECT_DOUBLE_EQ(meter.worstMs(), 300);
+    EXPECT_DOUBLE_EQ(meter.worstEndedMs(), 300);
     EXPECT_EQ(meter.runs(), 2);
 }
 
