@@ -148,14 +148,16 @@ const CannedReply& CannedHttpServer::replyFor(int connection) const {
 void CannedHttpServer::serve() {
     while (listener_ >= 0 && waitReadable(listener_, -1)) {
         const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-        answer(fd, replyFor(connections_++));
+        const CannedReply& reply = replyFor(connections_++);
         stopListeningIfRefusing();
+        answer(fd, reply);
         ::close(fd);
     }
 }
 
-// The kernel takes connections on a listening socket before they are accepted, so refusing the next one
-// means closing the socket before the client can have its answer to this one.
+// The kernel takes connections on a listening socket before they are accepted, and a client may come
+// back the moment it has its answer (a redirect), so refusing the next one means closing the socket
+// before this one is answered.
 void CannedHttpServer::stopListeningIfRefusing() {
     if (replyFor(connections_).kind == CannedReply::Kind::Refuse) {
         ::close(listener_);
