@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// HTTP GET of a text body, or POST of a form, with no time-out and no retry. Exactly one of the three
-// outcomes is delivered once the transfer ends (none while a server never answers), later, between
-// ticks, on the main thread; never from inside get() or post().
+// HTTP GET of a text body, or POST of a form, with no retry. Exactly one of the three outcomes is
+// delivered once the transfer ends (a client with a time limit ends it there as an I/O error; without
+// one, none comes while a server never answers), later, between ticks, on the main thread; never from
+// inside get() or post().
 class HttpClient {
 public:
     struct Handlers {

@@ -2,6 +2,15 @@
 
 #include "engine/JsonDepth.h"
 
+bool JsonText::downloadShortEnough(const std::string& text, std::string& reason) {
+    if (text.size() <= MAX_DOWNLOADED_BYTES) {
+        return true;
+    }
+    reason = "a download of " + std::to_string(text.size()) + " bytes is over the bound of " +
+             std::to_string(MAX_DOWNLOADED_BYTES);
+    return false;
+}
+
 std::optional<nlohmann::json> JsonText::parseObject(const std::string& text, std::string& reason) {
     if (engine::JsonDepth::textDeeperThan(text, MAX_DEPTH)) {
         reason = "nested deeper than " + std::to_string(MAX_DEPTH) + " levels";

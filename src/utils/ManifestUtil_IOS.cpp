@@ -11,6 +11,7 @@
 #include "model/dialog/MyDialogForIosAndAndroid.h"
 #include "model/promotion/PromotionUtil_IOS.h"
 #include "utils/Delay.h"
+#include "utils/JsonText.h"
 #include "utils/LocationUtil.h"
 #include "utils/Log.h"
 #include "utils/ReflectUtil.h"
@@ -92,8 +93,12 @@ void ManifestUtil_IOS::download(const std::string& url) {
          whileAlive([this](const std::string& text) { onDownloadFailed("securityErrorHandler: ", text); })});
 }
 
-// A body that is not a JSON object is a failed download: it is neither merged nor stored.
+// A body that is too long or not a JSON object is a failed download: it is neither merged nor stored.
 void ManifestUtil_IOS::onDownloaded(const std::string& body) {
+    if (std::string reason; !JsonText::downloadShortEnough(body, reason)) {
+        onDownloadFailed("updateAdManifest ", reason);
+        return;
+    }
     if (!manifest_->mergeText(body)) {
         LibConsts::setLoadMinifestOk(false);
         initAdManager();

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <arpa/inet.h>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <stdexcept>
@@ -48,11 +50,11 @@ std::string requestTarget(const std::string& request) {
 } // namespace
 
 CannedReply CannedReply::http(int status, const std::string& body, const std::string& extraHeaders) {
-    return {Kind::Respond, headers(status, lengthHeader(body.size()) + extraHeaders) + body};
+    return {Kind::Respond, headers(status, lengthHeader(body.size()) + extraHeaders) + body, "", 0};
 }
 
 CannedReply CannedReply::bodyUntilClose(const std::string& body) {
-    return {Kind::Respond, headers(200, "") + body};
+    return {Kind::Respond, headers(200, "") + body, "", 0};
 }
 
 CannedReply CannedReply::redirectTo(const std::string& location) {
@@ -60,13 +62,31 @@ CannedReply CannedReply::redirectTo(const std::string& location) {
 }
 
 CannedReply CannedReply::cutOff(const std::string& body, std::size_t sentBytes) {
-    return {Kind::Respond, headers(200, lengthHeader(body.size())) + body.substr(0, sentBytes)};
+    return {Kind::Respond, headers(200, lengthHeader(body.size())) + body.substr(0, sentBytes), "", 0};
+}
+
+CannedReply CannedReply::stallAfter(const std::string& body, std::size_t sentBytes) {
+    return holdAfter(cutOff(body, sentBytes).bytes);
+}
+
+CannedReply CannedReply::trickle(const std::string& body) {
+    return {Kind::Trickle, http(200, body).bytes, "", 0};
+}
+
+CannedReply CannedReply::endlessChunks() {
+    const std::string chunk(4096, 'c');
+    return {Kind::Flood, headers(200, "Transfer-Encoding: chunked\r\n"), "1000\r\n" + chunk + "\r\n", 0};
+}
+
+CannedReply CannedReply::flood(std::size_t bodyBytes) {
+    return {Kind::Flood, headers(200, lengthHeader(bodyBytes)), std::string(64 * 1024, 'f'), bodyBytes};
 }
 
 CannedHttpServer::CannedHttpServer(std::vector<CannedReply> replies) : replies_(std::move(replies)) {
-    if (::listen(listener_, 8) != 0 || ::pipe(stopPipe_) != 0) {
+    if (::listen(listener_, 8) != 0 || ::pipe2(stopPipe_, O_CLOEXEC) != 0) {
         throw std::runtime_error("the test server cannot start");
     }
+    stopListeningIfRefusing();
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -75,13 +95,15 @@ CannedHttpServer::~CannedHttpServer() {
         ADD_FAILURE() << "the test server cannot be stopped";
     }
     thread_.join();
-    ::close(listener_);
+    if (listener_ >= 0) {
+        ::close(listener_);
+    }
     ::close(stopPipe_[0]);
     ::close(stopPipe_[1]);
 }
 
 int CannedHttpServer::port() const {
-    return portOf(listener_);
+    return port_;
 }
 
 std::string CannedHttpServer::url(const std::string& path) const {
@@ -99,7 +121,8 @@ std::vector<std::string> CannedHttpServer::requests() const {
 }
 
 int CannedHttpServer::bindLoopback() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    // Not inherited by a game the test starts, which would keep it open.
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const sockaddr_in address = loopback(0);
     ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     return fd;
@@ -118,12 +141,27 @@ bool CannedHttpServer::waitReadable(int fd, int timeoutMs) const {
     return ::poll(fds, 2, timeoutMs) > 0 && fds[1].revents == 0;
 }
 
+const CannedReply& CannedHttpServer::replyFor(int connection) const {
+    return replies_[std::min<std::size_t>(static_cast<std::size_t>(connection), replies_.size() - 1)];
+}
+
 void CannedHttpServer::serve() {
-    while (waitReadable(listener_, -1)) {
-        const int fd = ::accept(listener_, nullptr, nullptr);
-        const CannedReply& reply = replies_[std::min<std::size_t>(connections_++, replies_.size() - 1)];
+    while (listener_ >= 0 && waitReadable(listener_, -1)) {
+        const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+        const CannedReply& reply = replyFor(connections_++);
+        stopListeningIfRefusing();
         answer(fd, reply);
         ::close(fd);
+    }
+}
+
+// The kernel takes connections on a listening socket before they are accepted, and a client may come
+// back the moment it has its answer (a redirect), so refusing the next one means closing the socket
+// before this one is answered.
+void CannedHttpServer::stopListeningIfRefusing() {
+    if (replyFor(connections_).kind == CannedReply::Kind::Refuse) {
+        ::close(listener_);
+        listener_ = -1;
     }
 }
 
@@ -132,11 +170,58 @@ void CannedHttpServer::answer(int fd, const CannedReply& reply) {
         return;
     }
     readRequest(fd);
-    if (reply.kind == CannedReply::Kind::Hold) {
-        waitReadable(stopPipe_[0], -1);
+    switch (reply.kind) {
+    case CannedReply::Kind::Trickle:
+        trickle(fd, reply.bytes);
+        break;
+    case CannedReply::Kind::Hold:
+        if (sendAll(fd, reply.bytes)) {
+            holdOpen(fd);
+        }
+        break;
+    case CannedReply::Kind::Flood:
+        flood(fd, reply);
+        break;
+    default:
+        sendAll(fd, reply.bytes);
+        break;
+    }
+}
+
+void CannedHttpServer::holdOpen(int fd) const {
+    char buffer[4096];
+    while (waitReadable(fd, -1) && ::recv(fd, buffer, sizeof buffer, 0) > 0) {
+    }
+}
+
+// Between two bytes the client may hang up (the request was read, so its socket turns readable only then).
+void CannedHttpServer::trickle(int fd, const std::string& bytes) const {
+    for (const char byte : bytes) {
+        if (!sendAll(fd, std::string(1, byte)) || waitReadable(fd, 1000) || stopping()) {
+            return;
+        }
+    }
+    holdOpen(fd);
+}
+
+bool CannedHttpServer::stopping() const {
+    pollfd stop{stopPipe_[0], POLLIN, 0};
+    return ::poll(&stop, 1, 0) > 0;
+}
+
+void CannedHttpServer::flood(int fd, const CannedReply& reply) const {
+    if (!sendAll(fd, reply.bytes)) {
         return;
     }
-    sendAll(fd, reply.bytes);
+    for (std::size_t sent = 0; reply.floodBytes == 0 || sent < reply.floodBytes;
+         sent += reply.filler.size()) {
+        const std::size_t size = reply.floodBytes == 0
+                                     ? reply.filler.size()
+                                     : std::min(reply.filler.size(), reply.floodBytes - sent);
+        if (!sendAll(fd, reply.filler.substr(0, size))) {
+            return;
+        }
+    }
 }
 
 // Reads up to the blank line ending the headers. A TLS hello has none, so a pause ends it too.
@@ -160,13 +245,21 @@ void CannedHttpServer::readRequest(int fd) {
     requests_.push_back(request);
 }
 
-void CannedHttpServer::sendAll(int fd, const std::string& bytes) {
+bool CannedHttpServer::sendAll(int fd, const std::string& bytes) const {
     std::size_t sent = 0;
     while (sent < bytes.size()) {
-        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        pollfd fds[] = {{fd, POLLOUT, 0}, {stopPipe_[0], POLLIN, 0}};
+        if (::poll(fds, 2, -1) <= 0 || fds[1].revents != 0) {
+            return false;
+        }
+        const ssize_t n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            continue;
+        }
         if (n <= 0) {
-            return; // the client gave up
+            return false; // the client gave up
         }
         sent += static_cast<std::size_t>(n);
     }
+    return true;
 }

@@ -31,3 +31,15 @@ std::string pngBytes(int width, int height, std::uint32_t colour) {
     return pngBytes(width, height,
                     std::vector<std::uint32_t>(static_cast<std::size_t>(width * height), colour));
 }
+
+namespace {
+std::string bigEndian(std::uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+} // namespace
+
+std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
+    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + "IHDR" + bigEndian(width) +
+           bigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5) + bigEndian(0);
+}

@@ -58,6 +58,15 @@ TEST(JsonText, OnlyAJsonObjectWithinTheDepthLimitIsTaken) {
     }
 }
 
+TEST(JsonText, ADownloadIsParsedOnlyUpToItsBound) {
+    std::string reason;
+    EXPECT_TRUE(JsonText::downloadShortEnough("", reason));
+    EXPECT_TRUE(JsonText::downloadShortEnough(std::string(JsonText::MAX_DOWNLOADED_BYTES, ' '), reason));
+    EXPECT_EQ(reason, "");
+    EXPECT_FALSE(JsonText::downloadShortEnough(std::string(JsonText::MAX_DOWNLOADED_BYTES + 1, ' '), reason));
+    EXPECT_EQ(reason, "a download of 65537 bytes is over the bound of 65536");
+}
+
 TEST(JsonText, TheReasonNeverQuotesTheText) {
     std::string reason;
     EXPECT_FALSE(JsonText::parseObject(R"({"ad_id2_admob": "ca-app-pub-1234567890123456/12)", reason));

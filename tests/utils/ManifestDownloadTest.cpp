@@ -142,6 +142,8 @@ void PrintTo(const BadServerCase& c, std::ostream* out) {
 
 class BadServer : public ManifestDownload, public ::testing::WithParamInterface<BadServerCase> {};
 
+// A long value is taken whole up to the bound on a downloaded text; over it the text is refused unread.
+const std::string LONG_VALUE = json{{"walkthrough", std::string(60000, 'w')}}.dump();
 const std::string MEGABYTE_VALUE = json{{"walkthrough", std::string(1 << 20, 'w')}}.dump();
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadServerCase{"WrongTypes",
                       CannedReply::http(200, R"({"interstitial_frequency": "x", "is_landscape": 0})"), true,
                       true},
-        BadServerCase{"MegabyteValue", CannedReply::http(200, MEGABYTE_VALUE), true, true},
+        BadServerCase{"LongValue", CannedReply::http(200, LONG_VALUE), true, true},
+        BadServerCase{"MegabyteValue", CannedReply::http(200, MEGABYTE_VALUE), false, false},
         BadServerCase{
             "NestedThousandsDeep",
             CannedReply::http(200, "{\"k\":" + std::string(5000, '[') + std::string(5000, ']') + "}"), false,

@@ -7,6 +7,7 @@
 #include "model/LibConsts.h"
 #include "model/promotion/PromotionUtil_IOS.h"
 #include "utils/Dispatcher.h"
+#include "utils/JsonText.h"
 
 #include "support/CapturedDebugOutput.h"
 #include "support/GameDriver.h"
@@ -224,8 +225,14 @@ TEST_F(ManifestLoader, AFailedDownloadKeepsTheStoredCopyAndStillHandsOver) {
         {"cut off", [](auto& r) { r.handlers.onComplete(R"({"interstitial_frequency": 9, "ad_enable_a)"); },
          "updateAdManifest not JSON"},
         {"empty", [](auto& r) { r.handlers.onComplete(""); }, "updateAdManifest not JSON"},
-        {"nested 100000 deep", [](auto& r) { r.handlers.onComplete(std::string(100000, '[')); },
+        {"nested 60000 deep", [](auto& r) { r.handlers.onComplete(std::string(60000, '[')); },
          "updateAdManifest nested deeper than 64 levels"},
+        {"over the bound",
+         [](auto& r) {
+             r.handlers.onComplete(
+                 json{{"walkthrough", std::string(JsonText::MAX_DOWNLOADED_BYTES, 'w')}}.dump());
+         },
+         "updateAdManifest a download of 65554 bytes is over the bound of 65536"},
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.label);

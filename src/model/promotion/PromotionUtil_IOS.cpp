@@ -63,8 +63,12 @@ void PromotionUtil_IOS::initialize() {
 }
 
 void PromotionUtil_IOS::onListLoaded(const std::string& text) {
-    Log::traced("updatePromoManifest when load from server", text);
     std::string reason;
+    if (!JsonText::downloadShortEnough(text, reason)) {
+        Log::error("updatePromoManifest error", reason);
+        return;
+    }
+    Log::traced("updatePromoManifest when load from server", text);
     const auto parsed = JsonText::parseObject(text, reason);
     if (!parsed) {
         Log::error("updatePromoManifest error", reason);

@@ -42,6 +42,16 @@ bool parseMs(const std::string& text, std::optional<double>& ms) {
     ms = static_cast<double>(value);
     return true;
 }
+// 1 ms to an hour: curl reads 0 as no limit at all.
+bool parseTimeout(const std::string& text, std::optional<std::chrono::milliseconds>& timeout) {
+    long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 3'600'000) {
+        return false;
+    }
+    timeout = std::chrono::milliseconds(value);
+    return true;
+}
 } // namespace
 
 RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
@@ -57,6 +67,8 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
         {"--manifest-url", [](RunOptions& o, const std::string& v) { return o.manifestUrl = v, true; }},
         {"--window-size", [](RunOptions& o, const std::string& v) { return parseSize(v, o.windowSize); }},
         {"--quit-after", [](RunOptions& o, const std::string& v) { return parseMs(v, o.quitAfterMs); }},
+        {"--http-timeout",
+         [](RunOptions& o, const std::string& v) { return parseTimeout(v, o.httpTimeout); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
@@ -101,6 +113,7 @@ const char* RunOptions::usage() {
            "  --seed N             start the game's one random source from N (default: 1)\n"
            "  --settings FILE      read the release settings from FILE instead of the shipped ones\n"
            "  --manifest-url URL   download the ad manifest from under URL instead of the settings' base\n"
+           "  --http-timeout MS    give up each download after MS milliseconds (default: 30000)\n"
            "  --headless           no window and no sound: read automation commands (docs/automation.md)\n"
            "  --script FILE        with --headless, read the commands from FILE instead of standard input\n"
            "  -h, --help           print this help and exit\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,8 @@ struct RunOptions {
     // The desktop window's size in pixels, and a run that ends by itself (for measuring).
     std::optional<std::pair<int, int>> windowSize;
     std::optional<double> quitAfterMs;
+    // A time limit for each HTTP request other than the client's own (tests give hostile servers less).
+    std::optional<std::chrono::milliseconds> httpTimeout;
     // The window's trace lines also go to standard error, not only to its log file.
     bool verbose = false;
     // A maintainer's run: the menu key shows the debug monitor, and so does an iOS device after the splash.

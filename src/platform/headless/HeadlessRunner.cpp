@@ -48,7 +48,7 @@ int HeadlessRunner::run(const RunOptions& options) {
     HeadlessSystem system(activity, scheduler.queue());
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed), dataDir);
-    CurlHttpClient network(scheduler.queue());
+    CurlHttpClient network(scheduler.queue(), CurlHttpClient::limitsWithTimeout(options.httpTimeout));
     RecordingHttpClient http(network, activity);
     PngPictureDecoder pictures;
     auto stores = std::make_unique<FileStoreBackend>(dataDir);

@@ -26,15 +26,17 @@ std::size_t receive(char* data, std::size_t size, std::size_t count, void* userD
     return bytes;
 }
 
-// There is no time-out: this is what lets the destructor cut short a transfer that may never end.
+// Lets the destructor cut short a transfer without waiting for its time limit.
 int progress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(userData)->stopping ? 1 : 0;
 }
 
-void configure(const CurlLibrary& library, CURL* curl, const std::string& url, Transfer& transfer,
-               char* errorBuffer) {
+void configure(const CurlLibrary& library, CURL* curl, const std::string& url,
+               const CurlHttpClient::Limits& limits, Transfer& transfer, char* errorBuffer) {
     const auto set = library.easySetopt;
     set(curl, CURLOPT_URL, url.c_str());
+    set(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeout.count()));
+    set(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
     set(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     set(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     set(curl, CURLOPT_FOLLOWLOCATION, 1L);
@@ -81,8 +83,14 @@ std::string reasonFor(const CurlLibrary& library, CURLcode code, const char* det
 
 } // namespace
 
-CurlHttpClient::CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes, std::string library)
-    : queue_(queue), maxBodyBytes_(maxBodyBytes), library_(std::move(library)) {
+CurlHttpClient::Limits CurlHttpClient::limitsWithTimeout(std::optional<std::chrono::milliseconds> timeout) {
+    Limits limits = DEFAULT_LIMITS;
+    limits.timeout = timeout.value_or(limits.timeout);
+    return limits;
+}
+
+CurlHttpClient::CurlHttpClient(engine::MainQueue& queue, Limits limits, std::string library)
+    : queue_(queue), limits_(limits), library_(std::move(library)) {
     worker_ = std::thread(&CurlHttpClient::run, this);
 }
 
@@ -152,9 +160,9 @@ CurlHttpClient::Result CurlHttpClient::fetch(const Request& request) {
     if (handle == nullptr) {
         return {Outcome::IoError, failure(method, url, "cannot start a transfer")};
     }
-    Transfer transfer{{}, maxBodyBytes_, stopping_};
+    Transfer transfer{{}, limits_.maxBodyBytes, stopping_};
     char errorBuffer[CURL_ERROR_SIZE] = "";
-    configure(library, handle, url, transfer, errorBuffer);
+    configure(library, handle, url, limits_, transfer, errorBuffer);
     if (request.form) {
         // Copied by libcurl; the default content type is the form's.
         library.easySetopt(handle, CURLOPT_POSTFIELDSIZE_LARGE,
@@ -162,9 +170,9 @@ CurlHttpClient::Result CurlHttpClient::fetch(const Request& request) {
         library.easySetopt(handle, CURLOPT_COPYPOSTFIELDS, request.form->c_str());
     }
     const CURLcode code = library.easyPerform(handle);
-    if (transfer.tooLarge) {
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         return {Outcome::IoError,
-                failure(method, url, "body larger than " + std::to_string(maxBodyBytes_) + " bytes")};
+                failure(method, url, "body larger than " + std::to_string(limits_.maxBodyBytes) + " bytes")};
     }
     if (code != CURLE_OK) {
         return {isSecurityFailure(code) ? Outcome::SecurityError : Outcome::IoError,

@@ -5,6 +5,7 @@
 #include "platform/net/CurlLibrary.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -16,15 +17,24 @@
 
 namespace platform {
 
-// HTTP(S) GET and form POST over libcurl on one worker thread, one request at a time, with no retry and no
-// time-out of its own (only libcurl's built-in limit on making the connection). Outcomes are posted to the
-// main queue, which must outlive the client. A server that never answers gets no outcome, and the requests
-// after it wait. Destroying the client aborts the transfer in progress and drops requests whose outcome
-// was not posted yet; no thread is left running. libcurl is opened by the worker on the first request;
-// without it every request is an I/O error that says so.
+// HTTP(S) GET and form POST over libcurl on one worker thread, one request at a time, with no retry.
+// Outcomes are posted to the main queue, which must outlive the client. Every request ends within the time
+// limit, redirects and all, so a server that is silent, stalls or trickles costs the requests after it no
+// more than that; a body over the size cap is cut off as soon as it shows (a Content-Length over the cap
+// before any of it is read). Destroying the client aborts the transfer in progress and drops requests whose
+// outcome was not posted yet; no thread is left running. libcurl is opened by the worker on the first
+// request; without it every request is an I/O error that says so.
 class CurlHttpClient : public engine::HttpClient {
 public:
-    explicit CurlHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes = 4 * 1024 * 1024,
+    struct Limits {
+        std::size_t maxBodyBytes;
+        std::chrono::milliseconds timeout; // the whole request: connecting, redirects, the body
+    };
+    static constexpr Limits DEFAULT_LIMITS{4 * 1024 * 1024, std::chrono::seconds(30)};
+    // The default limits with another time limit, when one is given.
+    static Limits limitsWithTimeout(std::optional<std::chrono::milliseconds> timeout);
+
+    explicit CurlHttpClient(engine::MainQueue& queue, Limits limits = DEFAULT_LIMITS,
                             std::string library = CurlLibrary::SONAME);
     ~CurlHttpClient() override;
     CurlHttpClient(const CurlHttpClient&) = delete;
@@ -57,7 +67,7 @@ private:
     void deliver(Request request, Result result);
 
     engine::MainQueue& queue_;
-    const std::size_t maxBodyBytes_;
+    const Limits limits_;
     const std::string library_;       // libcurl's file name
     std::optional<CurlLibrary> curl_; // the worker's, once opened
     // Shared with posted work, which may run after the client is gone.

@@ -22,6 +22,7 @@ DesktopLoop::DesktopLoop(Parts parts, Options options)
     : parts_(parts), options_(options), canvas_(parts.window), start_(std::chrono::steady_clock::now()) {}
 
 void DesktopLoop::run() {
+    tickGaps_.startAt(std::chrono::steady_clock::now());
     while (!finished()) {
         advanceClock();
         parts_.system.dropExpiredToast(std::chrono::steady_clock::now());
@@ -30,6 +31,7 @@ void DesktopLoop::run() {
         drawIfChanged();
         handleEvents();
     }
+    reportTickGaps();
 }
 
 double DesktopLoop::elapsedMs() const {
@@ -47,7 +49,11 @@ void DesktopLoop::advanceClock() {
     if (now - scheduler.now() > STALL_MS) {
         scheduler.skipTicksBefore(now);
     }
+    const long long ticksBefore = scheduler.ticksRun();
     scheduler.advanceTo(now);
+    if (scheduler.ticksRun() != ticksBefore) {
+        tickGaps_.ticked(std::chrono::steady_clock::now());
+    }
 }
 
 void DesktopLoop::noteGameForCrashes() const {
@@ -287,6 +293,15 @@ void DesktopLoop::reportFirstFrame() const {
     const auto processMs = ProcessClock::msSinceStart();
     std::cerr << "first frame after " << (processMs ? std::lround(*processMs) : runMs) << " ms (" << runMs
               << " ms after main)\n";
+}
+
+void DesktopLoop::reportTickGaps() const {
+    if (!options_.reportTickGaps) {
+        return;
+    }
+    std::cerr << "worst tick gap " << std::lround(tickGaps_.worstMs()) << " ms over " << tickGaps_.runs()
+              << " runs of the tick (" << std::lround(parts_.session.scheduler().tickInterval())
+              << " ms apart), ended " << std::lround(tickGaps_.worstEndedMs()) << " ms into the run\n";
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/sdl/ForegroundTracker.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/TickGapMeter.h"
 #include "platform/sdl/WindowCanvas.h"
 #include "platform/sim/SimAdScreen.h"
 
@@ -31,6 +32,8 @@ public:
         // Prints when the first frame is shown, from the process's start and from the run's.
         bool reportFirstFrame = false;
         std::chrono::steady_clock::time_point runStarted;
+        // Prints at the end of the run the longest real time between two ticks, from the run's start.
+        bool reportTickGaps = false;
     };
 
     DesktopLoop(Parts parts, Options options);
@@ -59,6 +62,7 @@ private:
     // reach into them.
     void drawFrame(engine::Painter& painter, const std::vector<engine::Rect>* areas);
     void reportFirstFrame() const;
+    void reportTickGaps() const;
 
     Parts parts_;
     Options options_;
@@ -66,6 +70,7 @@ private:
     ForegroundTracker foreground_;
     std::chrono::steady_clock::time_point start_;
     engine::DamageTracker damage_;
+    TickGapMeter tickGaps_;
     std::optional<std::size_t> shownOverlay_;
     std::optional<std::size_t> shownAds_;
     bool firstShown_ = false;

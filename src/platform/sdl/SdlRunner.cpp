@@ -49,8 +49,8 @@ std::pair<int, int> windowSize(const RunOptions& options, const SDL_DisplayMode&
     return {w, w * 4 / 5};
 }
 
-bool reportFirstFrame() {
-    const char* value = std::getenv("TESSAMOR_REPORT_FIRST_FRAME");
+bool environmentAsks(const char* name) {
+    const char* value = std::getenv(name);
     return value != nullptr && std::string(value) == "1";
 }
 
@@ -102,13 +102,14 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed),
                                 launch.dataDir);
-    CurlHttpClient http(scheduler.queue());
+    CurlHttpClient http(scheduler.queue(), CurlHttpClient::limitsWithTimeout(options.httpTimeout));
     PngPictureDecoder pictures;
     auto stores = std::make_unique<FileStoreBackend>(launch.dataDir);
     GameSession session(scheduler, std::move(stores), {sound, http, pictures, extensions, system, activity},
                         *device, std::move(settings), options.seed);
     DesktopLoop loop({session, system, window, extensions.adScreen()},
-                     {options.quitAfterMs, reportFirstFrame(), launch.started});
+                     {options.quitAfterMs, environmentAsks("TESSAMOR_REPORT_FIRST_FRAME"), launch.started,
+                      environmentAsks("TESSAMOR_REPORT_TICK_GAPS")});
     session.platform().debug = options.debug;
     session.start();
     launch.fonts.adopt();

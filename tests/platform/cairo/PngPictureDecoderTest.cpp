@@ -11,17 +11,6 @@ using platform::PngPictureDecoder;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::string bigEndian(std::uint32_t value) {
-    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
-            static_cast<char>(value)};
-}
-
-// Only the start of a file: the signature and a header chunk that claims a size.
-std::string headerClaiming(std::uint32_t width, std::uint32_t height) {
-    return std::string("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + "IHDR" + bigEndian(width) +
-           bigEndian(height) + std::string("\x08\x06\x00\x00\x00", 5) + bigEndian(0);
-}
-
 TEST(PngPictureDecoder, DecodesThePixelsAsPremultipliedWords) {
     const std::vector<std::uint32_t> pixels = {0xffff0000u, 0xff00ff00u, 0x80000080u,
                                                0x00000000u, 0xff0000ffu, 0x40404040u};
@@ -53,9 +42,9 @@ TEST(PngPictureDecoder, BadBytesGiveNoPictureAndAReason) {
         {"a web page", "<html><body>maintenance</body></html>", "not a PNG picture"},
         {"another format", std::string("GIF89a", 6) + std::string(40, '\0'), "not a PNG picture"},
         {"cut short", good.substr(0, good.size() / 2), "a broken PNG picture"},
-        {"a huge size in a tiny file", headerClaiming(100000, 100000), "beyond the bound of 512 x 512"},
-        {"no width", headerClaiming(0, 10), "beyond the bound"},
-        {"one side too large", headerClaiming(513, 1), "a picture of 513 x 1"},
+        {"a huge size in a tiny file", pngHeaderClaiming(100000, 100000), "beyond the bound of 512 x 512"},
+        {"no width", pngHeaderClaiming(0, 10), "beyond the bound"},
+        {"one side too large", pngHeaderClaiming(513, 1), "a picture of 513 x 1"},
         // Found by fuzzing: cairo's reader allocated the 560 MiB the text chunk claims before finding the
         // file short.
         {"a chunk claiming far more than the file holds",

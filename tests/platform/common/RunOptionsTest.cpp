@@ -75,6 +75,7 @@ TEST(Usage, DescribesEveryOptionOnALineOfItsOwn) {
         {{"--seed", "7"}, "--seed N"},
         {{"--settings", "s.json"}, "--settings FILE"},
         {{"--manifest-url", "http://h/"}, "--manifest-url URL"},
+        {{"--http-timeout", "1500"}, "--http-timeout MS"},
         {{"--headless"}, "--headless"},
         {{"--headless", "--script", "f"}, "--script FILE"},
         {{"--help"}, "-h, --help"},
@@ -95,6 +96,31 @@ TEST(Usage, DescribesEveryOptionOnALineOfItsOwn) {
         });
         EXPECT_NE(described, lines.end()) << c.line << " has no line of its own in:\n" << RunOptions::usage();
     }
+}
+
+TEST(RunOptionsTest, HttpTimeoutIsAWholePositiveNumberOfMillisecondsUpToAnHour) {
+    const struct {
+        const char* value;
+        std::optional<std::chrono::milliseconds> timeout;
+    } cases[] = {
+        {"1500", std::chrono::milliseconds(1500)},
+        {"1", std::chrono::milliseconds(1)},
+        {"3600000", std::chrono::milliseconds(3'600'000)},
+        {"0", std::nullopt},
+        {"-1", std::nullopt},
+        {"3600001", std::nullopt},
+        {"2s", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::string error;
+        const RunOptions options = RunOptions::parse({"--http-timeout", c.value}, error);
+        EXPECT_EQ(error.empty(), c.timeout.has_value()) << error;
+        EXPECT_EQ(options.httpTimeout, c.timeout);
+    }
+    std::string error;
+    EXPECT_EQ(RunOptions::parse({}, error).httpTimeout, std::nullopt) << "the client's own limit";
 }
 
 TEST(RunOptionsTest, VersionIsAskedForByItsOption) {

@@ -33,6 +33,8 @@ struct Delivered {
 };
 
 constexpr std::size_t maxBody = 1024;
+// Short, so the servers that never finish end their tests soon.
+constexpr auto timeLimit = 700ms;
 
 class CurlHttpClientTest : public ::testing::Test {
 protected:
@@ -78,7 +80,7 @@ protected:
     }
 
     engine::MainQueue queue;
-    CurlHttpClient client{queue, maxBody};
+    CurlHttpClient client{queue, {maxBody, timeLimit}};
     std::string text;
 };
 
@@ -118,7 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                    {Reply::bodyUntilClose(std::string(maxBody + 1, 'c'))},
                    Outcome::IoError,
                    "larger than"},
+        ServedCase{"BodyOverTheCapNeverEnding", {Reply::endlessChunks()}, Outcome::IoError, "larger than"},
+        ServedCase{"LengthOverTheCap", {Reply::flood(100 * 1024 * 1024)}, Outcome::IoError, "larger than"},
+        ServedCase{"SilentBeforeTheHeaders", {Reply::hold()}, Outcome::IoError, "timed out"},
+        ServedCase{"StalledMidBody", {Reply::stallAfter("hello world", 5)}, Outcome::IoError, "timed out"},
+        ServedCase{"OneByteASecond", {Reply::trickle("hello")}, Outcome::IoError, "timed out"},
+        ServedCase{"ShorterThanItsLength", {Reply::cutOff("hello world", 5)}, Outcome::IoError, "GET"},
+        ServedCase{"AnyContentType",
+                   {Reply::http(200, "<html>", "Content-Type: text/html\r\n")},
+                   Outcome::Complete,
+                   "<html>"},
         ServedCase{"ClosedAtOnce", {Reply::closeAtOnce()}, Outcome::IoError, "GET"},
+        ServedCase{"RefusedAfterARedirect",
+                   {Reply::redirectTo("/next"), Reply::refuse()},
+                   Outcome::IoError,
+                   "Failed to connect"},
         ServedCase{"RedirectToAFile", {Reply::redirectTo("file:///etc/passwd")}, Outcome::IoError, "GET"}),
     [](const auto& info) { return info.param.label; });
 
@@ -171,6 +187,26 @@ TEST_F(CurlHttpClientTest, APostSendsItsFormAsTheBody) {
     EXPECT_NE(delivered->text.find("POST"), std::string::npos) << delivered->text;
 }
 
+// The time limit covers the whole request, so a server that never finishes holds up the request after it
+// no longer than that.
+TEST_F(CurlHttpClientTest, ARequestAfterASilentServerRunsOnceTheTimeLimitHasPassed) {
+    CannedHttpServer silent({Reply::hold()});
+    CannedHttpServer sound({Reply::http(200, "next")});
+    const auto started = std::chrono::steady_clock::now();
+    const auto first = get(silent.url());
+    EXPECT_EQ(outcomeOf(sound.url()), Outcome::Complete);
+    EXPECT_EQ(text, "next");
+    EXPECT_EQ(first->outcomes, std::vector{Outcome::IoError});
+    EXPECT_GE(std::chrono::steady_clock::now() - started, timeLimit);
+}
+
+// The server gives the length of 100 MiB and sends none of it: only the length can refuse it.
+TEST_F(CurlHttpClientTest, ALengthOverTheCapIsRefusedBeforeTheBodyComes) {
+    CannedHttpServer server({Reply::holdAfter("HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\n\r\n")});
+    EXPECT_EQ(outcomeOf(server.url()), Outcome::IoError);
+    EXPECT_NE(text.find("larger than 1024 bytes"), std::string::npos) << text;
+}
+
 TEST_F(CurlHttpClientTest, RedirectLoopStopsAfterFiveRedirects) {
     CannedHttpServer server({Reply::redirectTo("/")});
     EXPECT_EQ(outcomeOf(server.url()), Outcome::IoError);
@@ -192,7 +228,7 @@ TEST_F(CurlHttpClientTest, FileUrlIsRefusedWithoutReadingTheFile) {
 // The library is opened on the first request; a system without it plays offline, each request failing
 // with the reason.
 TEST_F(CurlHttpClientTest, WithoutTheLibraryEveryRequestIsAnIoErrorThatSaysSo) {
-    CurlHttpClient withoutCurl(queue, maxBody, "libcurl-not-installed.so.4");
+    CurlHttpClient withoutCurl(queue, {maxBody, timeLimit}, "libcurl-not-installed.so.4");
     for (int request = 0; request < 2; ++request) {
         const auto delivered = getWith(withoutCurl, "http://127.0.0.1:9/");
         ASSERT_TRUE(drainUntil([&] { return !delivered->outcomes.empty(); }));
@@ -256,7 +292,7 @@ TEST_F(CurlHttpClientTest, DestroyingTheClientDropsUnfinishedRequests) {
     std::shared_ptr<Delivered> inFlight;
     std::shared_ptr<Delivered> waiting;
     {
-        CurlHttpClient shortLived(queue, maxBody);
+        CurlHttpClient shortLived(queue, {maxBody, timeLimit});
         inFlight = getWith(shortLived, server.url());
         waiting = getWith(shortLived, server.url());
         ASSERT_TRUE(waitFor([&] { return server.connections() == 1; }));
