@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import {
   STATE_MENU, field, load, openBrowser, playLevelOne, tap, until, waitForField, waitUntilShown,
 } from './browser.mjs';
-import { servePage } from './pageServer.mjs';
+import { SILENT, servePage } from './pageServer.mjs';
 import { claimingPng, solidPng } from './png.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -22,6 +22,8 @@ const PACKAGE = SETTINGS.store_package_id;
 const MANIFEST = '{"interstitial_frequency": 3}';
 const DESKTOP_MANIFEST = `/cfg/android/config/${PACKAGE}.manifest.json`;
 const LARGE_MANIFEST = `/large/android/config/${PACKAGE}.manifest.json`;
+// A configuration server that takes the request and never answers.
+const SILENT_MANIFEST = `/silent/android/config/${PACKAGE}.manifest.json`;
 // A manifest that gates the walkthrough behind a rating, as a release may.
 const GATE_MANIFEST = `/gate/android/config/${PACKAGE}.manifest.json`;
 // One that turns the promotion strip on; its list and logos are on the same server.
@@ -37,6 +39,7 @@ before(async () => {
     [`/cfg/ios/config/${SETTINGS.apple_app_id}.manifest.json`]: MANIFEST,
     [`/cfg/android/config/${PACKAGE}_china.manifest.json`]: MANIFEST,
     [LARGE_MANIFEST]: `{"pad":"${'x'.repeat(MAX_BODY_BYTES)}"}`,
+    [SILENT_MANIFEST]: SILENT,
     [GATE_MANIFEST]: '{"is_enable_illegal_rate": true}',
     [PROMOTION_MANIFEST]: '{"promotion_enable": true}',
     [`/public/project/android/promotion/${PACKAGE}.json`]: JSON.stringify({
@@ -412,14 +415,17 @@ const DEVICES = [
     said: 'page: unknown device toaster; playing as the desktop' },
   { name: 'an I/O error for a manifest over the cap', query: { 'manifest-url': 'LARGE' }, locale: 'en-US',
     asks: LARGE_MANIFEST, said: `body larger than ${MAX_BODY_BYTES} bytes` },
+  { name: 'an I/O error for a manifest with no answer within the time limit',
+    query: { 'manifest-url': 'SILENT', 'http-timeout': '700' }, locale: 'en-US',
+    asks: SILENT_MANIFEST, said: 'no answer within 700 ms' },
 ];
 
 test('the device facts come from the address and the browser, and downloads go through emscripten_fetch', async (t) => {
   for (const device of DEVICES) {
     await t.test(device.name, async () => {
       const query = { ...device.query };
-      if (query['manifest-url'] === 'LARGE') {
-        query['manifest-url'] = `${server.origin}/large/`;
+      if (query['manifest-url'] === 'LARGE' || query['manifest-url'] === 'SILENT') {
+        query['manifest-url'] = `${server.origin}/${query['manifest-url'].toLowerCase()}/`;
       }
       await withBrowser({ locale: device.locale }, async ({ page, said, lines }) => {
         const asked = server.requests.length;

@@ -12,15 +12,21 @@ const TYPES = {
   '.wav': 'audio/wav',
 };
 
+// An answer that never comes: the request is held open until the server closes.
+export const SILENT = Symbol('silent');
+
 // Starts a server for the page in folder. answers maps a request path to a body the server sends
-// instead of a file: a text is JSON (the manifests, the lists), a Buffer a picture. Resolves to
-// { origin, requests, close() }.
+// instead of a file: a text is JSON (the manifests, the lists), a Buffer a picture, SILENT nothing at
+// all. Resolves to { origin, requests, close() }.
 export function servePage(folder, answers = {}) {
   const root = fs.realpathSync(folder);
   const requests = [];
   const server = http.createServer((request, response) => {
     const address = new URL(request.url, 'http://127.0.0.1');
     requests.push(address.pathname);
+    if (answers[address.pathname] === SILENT) {
+      return;
+    }
     if (Object.hasOwn(answers, address.pathname)) {
       const body = answers[address.pathname];
       response.writeHead(200, { 'Content-Type': Buffer.isBuffer(body) ? 'image/png' : 'application/json' });

@@ -42,8 +42,10 @@ bool parseMs(const std::string& text, std::optional<double>& ms) {
     ms = static_cast<double>(value);
     return true;
 }
+} // namespace
+
 // 1 ms to an hour: curl reads 0 as no limit at all.
-bool parseTimeout(const std::string& text, std::optional<std::chrono::milliseconds>& timeout) {
+bool RunOptions::parseTimeout(const std::string& text, std::optional<std::chrono::milliseconds>& timeout) {
     long long value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || value < 1 || value > 3'600'000) {
@@ -52,7 +54,6 @@ bool parseTimeout(const std::string& text, std::optional<std::chrono::millisecon
     timeout = std::chrono::milliseconds(value);
     return true;
 }
-} // namespace
 
 RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& error) {
     RunOptions options;
@@ -68,7 +69,7 @@ RunOptions RunOptions::parse(const std::vector<std::string>& args, std::string& 
         {"--window-size", [](RunOptions& o, const std::string& v) { return parseSize(v, o.windowSize); }},
         {"--quit-after", [](RunOptions& o, const std::string& v) { return parseMs(v, o.quitAfterMs); }},
         {"--http-timeout",
-         [](RunOptions& o, const std::string& v) { return parseTimeout(v, o.httpTimeout); }},
+         [](RunOptions& o, const std::string& v) { return RunOptions::parseTimeout(v, o.httpTimeout); }},
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];

@@ -34,6 +34,8 @@ struct RunOptions {
 
     // Parses argv without the program name; an error message on a bad option.
     static RunOptions parse(const std::vector<std::string>& args, std::string& error);
+    // A download's time limit in milliseconds, 1 to an hour; false for anything else.
+    static bool parseTimeout(const std::string& text, std::optional<std::chrono::milliseconds>& timeout);
     static const char* usage();
     // The release, as the build names it ("1.0.0").
     static const char* programVersion();

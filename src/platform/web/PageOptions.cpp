@@ -1,5 +1,7 @@
 #include "platform/web/PageOptions.h"
 
+#include "platform/common/RunOptions.h"
+
 #include <charconv>
 #include <functional>
 #include <map>
@@ -66,6 +68,8 @@ PageOptions PageOptions::parse(const std::string& query, std::vector<std::string
         {"lang", [](PageOptions& o, const std::string& v) { return o.language = v, !v.empty(); }},
         {"manifest-url", [](PageOptions& o, const std::string& v) { return o.manifestUrl = v, !v.empty(); }},
         {"seed", [](PageOptions& o, const std::string& v) { return parseSeed(v, o.seed); }},
+        {"http-timeout",
+         [](PageOptions& o, const std::string& v) { return RunOptions::parseTimeout(v, o.httpTimeout); }},
     };
     PageOptions options;
     const std::string body = query.starts_with('?') ? query.substr(1) : query;

@@ -4,6 +4,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <cstring>
 
 // emscripten_fetch_close() alone leaves the browser's request running, and its late events would
@@ -39,8 +40,9 @@ std::string reasonFor(const emscripten_fetch_t& fetch) {
 
 } // namespace
 
-WebHttpClient::WebHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes)
-    : queue_(queue), maxBodyBytes_(maxBodyBytes) {}
+WebHttpClient::WebHttpClient(engine::MainQueue& queue, std::chrono::milliseconds timeout,
+                             std::size_t maxBodyBytes)
+    : queue_(queue), timeout_(timeout), maxBodyBytes_(maxBodyBytes) {}
 
 WebHttpClient::~WebHttpClient() {
     closing_ = true;
@@ -82,6 +84,8 @@ void WebHttpClient::send(std::unique_ptr<Request> request) {
     attributes.onerror = &WebHttpClient::onError;
     attributes.onprogress = &WebHttpClient::onProgress;
     attributes.userData = request.get();
+    attributes.timeoutMSecs = static_cast<std::uint32_t>(timeout_.count());
+    request->sentAt = emscripten_get_now();
     emscripten_fetch_t* fetch = emscripten_fetch(&attributes, url.c_str());
     inFlight_.emplace(fetch, std::move(request));
 }
@@ -103,7 +107,10 @@ void WebHttpClient::onSuccess(emscripten_fetch_t* fetch) {
 void WebHttpClient::onError(emscripten_fetch_t* fetch) {
     auto* request = static_cast<Request*>(fetch->userData);
     WebHttpClient& client = *request->client;
-    const std::string reason = request->cutOff.value_or(reasonFor(*fetch));
+    const bool timedOut =
+        fetch->status == 0 && emscripten_get_now() - request->sentAt >= double(client.timeout_.count());
+    const std::string reason = request->cutOff.value_or(
+        timedOut ? "no answer within " + std::to_string(client.timeout_.count()) + " ms" : reasonFor(*fetch));
     const std::string text = failure(request->method(), request->url, reason);
     client.deliver(client.finish(fetch), Outcome::IoError, text);
 }

@@ -5,6 +5,7 @@
 
 #include <emscripten/fetch.h>
 
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -12,13 +13,16 @@
 
 namespace platform {
 
-// HTTP(S) GET and form POST through emscripten's fetch, which the browser runs beside the page, with no
-// time-out of its own. Outcomes are posted to the main queue. A body larger than the cap is cut off as soon
+// HTTP(S) GET and form POST through emscripten's fetch, which the browser runs beside the page. Outcomes
+// are posted to the main queue. A request with no answer within the time limit is an I/O error, so a
+// silent or trickling server costs no more than that. A body larger than the cap is cut off as soon
 // as it shows and is an I/O error; an address that is not HTTP(S), or plain HTTP from a page served over
 // HTTPS, is refused before anything is sent (the latter as a security error, as the browser would).
 class WebHttpClient : public engine::HttpClient {
 public:
-    explicit WebHttpClient(engine::MainQueue& queue, std::size_t maxBodyBytes = 4 * 1024 * 1024);
+    static constexpr std::chrono::milliseconds DEFAULT_TIMEOUT = std::chrono::seconds(30);
+    explicit WebHttpClient(engine::MainQueue& queue, std::chrono::milliseconds timeout = DEFAULT_TIMEOUT,
+                           std::size_t maxBodyBytes = 4 * 1024 * 1024);
     // Abandons the transfers in flight; their outcomes are not delivered.
     ~WebHttpClient() override;
     WebHttpClient(const WebHttpClient&) = delete;
@@ -35,6 +39,7 @@ private:
         Handlers handlers;
         std::optional<std::string> cutOff; // why the transfer was stopped early
         std::optional<std::string> form;   // a POST's, kept while it is sent
+        double sentAt = 0;                 // emscripten_get_now() when it went out
         const char* method() const { return form ? "POST" : "GET"; }
     };
     enum class Outcome { Complete, IoError, SecurityError };
@@ -48,6 +53,7 @@ private:
     void deliver(std::unique_ptr<Request> request, Outcome outcome, std::string text);
 
     engine::MainQueue& queue_;
+    const std::chrono::milliseconds timeout_;
     const std::size_t maxBodyBytes_;
     // Shared with posted work, which may run after the client is gone.
     std::shared_ptr<int> pending_ = std::make_shared<int>(0);

@@ -73,7 +73,9 @@ std::unique_ptr<WebRunner> WebRunner::start() {
         page_failed(("Tessamor cannot start: " + error).c_str());
         return nullptr;
     }
-    std::unique_ptr<WebRunner> runner(new WebRunner(deviceFor(options), std::move(settings), options.seed));
+    std::unique_ptr<WebRunner> runner(
+        new WebRunner(deviceFor(options), std::move(settings), options.seed,
+                      options.httpTimeout.value_or(WebHttpClient::DEFAULT_TIMEOUT)));
     runner->session_.platform().inPage = true;
     runner->session_.start();
     page_started();
@@ -81,12 +83,14 @@ std::unique_ptr<WebRunner> WebRunner::start() {
     return runner;
 }
 
-WebRunner::WebRunner(engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed)
+WebRunner::WebRunner(engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed,
+                     std::chrono::milliseconds httpTimeout)
     : system_(scheduler_.queue()),
       extensions_(activity_, scheduler_, system_, SimAdNetwork::Settings::from(settings, device, seed)),
-      http_(scheduler_.queue()), session_(scheduler_, std::make_unique<StorageStoreBackend>(storage_),
-                                          {sound_, http_, pictures_, extensions_, system_, activity_},
-                                          std::move(device), std::move(settings), seed),
+      http_(scheduler_.queue(), httpTimeout),
+      session_(scheduler_, std::make_unique<StorageStoreBackend>(storage_),
+               {sound_, http_, pictures_, extensions_, system_, activity_}, std::move(device),
+               std::move(settings), seed),
       loop_({session_, system_, extensions_.adScreen()}) {}
 
 } // namespace platform

@@ -29,7 +29,8 @@ public:
     SimAdScreen& ads() { return extensions_.adScreen(); }
 
 private:
-    WebRunner(engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed);
+    WebRunner(engine::DeviceFacts device, nlohmann::json settings, std::uint64_t seed,
+              std::chrono::milliseconds httpTimeout);
 
     engine::Scheduler scheduler_;
     engine::SilentActivityLog activity_;
