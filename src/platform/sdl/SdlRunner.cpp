@@ -54,6 +54,18 @@ bool environmentAsks(const char* name) {
     return value != nullptr && std::string(value) == "1";
 }
 
+// With no session bus named, SDL's D-Bus start forks a process to launch one. The fonts already load on
+// a thread of their own by then, and a child forked while that thread held a lock of the allocator hangs
+// before it can run anything, and the window with it, waiting for the bus. A run without a session bus
+// needs none: an address no bus answers at makes that start fail at once. A desktop session names its bus
+// and is left as it is.
+void keepSdlFromLaunchingASessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address == nullptr || *address == '\0') {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
+}
+
 // Closes SDL's video at the end of the run, whichever way it ends.
 struct VideoSubsystem {
     const bool ready = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
@@ -121,6 +133,8 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
 
 int SdlRunner::run(const RunOptions& options) {
     const auto started = std::chrono::steady_clock::now();
+    // Before any thread starts: it changes the environment.
+    keepSdlFromLaunchingASessionBus();
     // The fonts load while SDL opens the display.
     FontWarmup fonts;
     if (options.script) {

@@ -298,6 +298,23 @@ TEST_F(DesktopSmokeTest, TraceLinesGoToTheLogFileAndToStandardErrorOnlyWhenVerbo
     EXPECT_EQ(count("Error Log:\tioErrorHandler"), 2u) << log;
 }
 
+// Without a session bus, SDL's start would fork a process to launch one; a dbus-launch first on the path
+// would then run. (Where the system has its own dbus-launch, that one is tried first and this sees nothing.)
+TEST_F(DesktopSmokeTest, WithoutASessionBusNoneIsLaunched) {
+    const std::filesystem::path tools = folder_ / "tools";
+    const std::filesystem::path launched = folder_ / "dbus-launch-ran";
+    std::filesystem::create_directories(tools);
+    std::ofstream(tools / "dbus-launch") << "#!/bin/sh\ntouch '" << launched.string() << "'\nexit 1\n";
+    std::filesystem::permissions(tools / "dbus-launch", std::filesystem::perms::owner_all);
+    VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
+    ChildProcess::Launch launch = game(display, 600, 480, {"--quit-after", "2000"});
+    launch.environment.push_back("PATH=" + tools.string() + ":" + std::getenv("PATH"));
+    launch.environment.push_back("DBUS_SESSION_BUS_ADDRESS=");
+    ChildProcess process(launch);
+    ASSERT_EQ(endsWithin(process, 60s), 0) << process.errorOutput();
+    EXPECT_FALSE(std::filesystem::exists(launched)) << "the game started a session bus";
+}
+
 TEST_F(DesktopBinaryTest, ScriptWithoutHeadlessIsRefused) {
     ChildProcess process(
         {{TESSAMOR_BINARY, "--script", "commands.txt"}, {}, folder_ / "game.log", std::nullopt});
