@@ -86,7 +86,6 @@ void drawPendulum(Painter& p, const engine::Clip& clip) {
         drawRodAndBob(p, back == 0 ? 1.0 : 0.35 / back);
         p.restore();
     }
-    drawFace(p);
 }
 } // namespace
 
@@ -104,4 +103,8 @@ void PendulumArt::define(engine::SymbolLibrary& library) {
     pendulum.totalFrames = FRAMES;
     pendulum.draw = drawPendulum;
     library.define(std::move(pendulum));
+    engine::Symbol face;
+    face.name = FACE;
+    face.draw = [](Painter& p, const engine::Clip&) { drawFace(p); };
+    library.define(std::move(face));
 }

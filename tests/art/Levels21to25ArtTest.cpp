@@ -95,6 +95,13 @@ TEST_F(Levels21to25ArtTest, RoomTwentyOneHasItsPendulumSwinging) {
     });
     ASSERT_NE(pendulum, children.end());
     EXPECT_TRUE(dynamic_cast<engine::Clip&>(**pendulum).isPlaying());
+    const auto face = std::find_if(pendulum, children.end(), [](const auto& child) {
+        auto* clip = dynamic_cast<engine::Clip*>(child.get());
+        return clip != nullptr && clip->symbolName() == PendulumArt::FACE;
+    });
+    ASSERT_NE(face, children.end()) << "the face hangs over the pendulum";
+    EXPECT_EQ((*face)->x, (*pendulum)->x);
+    EXPECT_EQ((*face)->y, (*pendulum)->y) << "at its pivot";
 }
 
 } // namespace

@@ -246,7 +246,7 @@ const std::vector<RoomLook>& Levels21to25Art::rooms() {
          RoomShell{0x4A3E5A, Wall::Stripes, 0x5A6A7A, Floor::Checks},
          drawRoom21,
          {},
-         {{PendulumArt::PENDULUM, PIVOT_X, PIVOT_Y}}},
+         {{PendulumArt::PENDULUM, PIVOT_X, PIVOT_Y}, {PendulumArt::FACE, PIVOT_X, PIVOT_Y}}},
         {22,
          RoomShell{0x6A4E3E, Wall::Dots, 0x8A6A4A, Floor::Boards},
          drawRoom22,
