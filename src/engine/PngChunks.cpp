@@ -1,5 +1,7 @@
 #include "engine/PngChunks.h"
 
+#include "engine/PngHeader.h"
+
 #include <cstdint>
 
 namespace engine {
@@ -11,14 +13,6 @@ constexpr std::size_t SIGNATURE_LENGTH = 8;
 constexpr std::size_t LENGTH_AND_TYPE = 8;
 constexpr std::size_t CHECKSUM = 4;
 
-std::uint32_t bigEndian(const std::string& bytes, std::size_t at) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    }
-    return value;
-}
-
 // A critical chunk's type starts with a capital letter.
 bool makesPixels(const std::string& type) {
     return (type[0] & 0x20) == 0 || type == "tRNS";
@@ -29,7 +23,8 @@ bool makesPixels(const std::string& type) {
 std::optional<std::string> PngChunks::pixelsOnly(const std::string& bytes, std::string& reason) {
     std::string kept = bytes.substr(0, SIGNATURE_LENGTH);
     for (std::size_t at = SIGNATURE_LENGTH; at + LENGTH_AND_TYPE <= bytes.size();) {
-        const std::uint64_t chunkLength = LENGTH_AND_TYPE + std::uint64_t{bigEndian(bytes, at)} + CHECKSUM;
+        const std::uint64_t chunkLength =
+            LENGTH_AND_TYPE + std::uint64_t{PngHeader::bigEndian(bytes, at)} + CHECKSUM;
         if (chunkLength > bytes.size() - at) {
             reason = "a broken PNG picture: a chunk runs past the end of the file";
             return std::nullopt;

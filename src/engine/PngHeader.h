@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +14,8 @@ class PngHeader {
 public:
     // Why the bytes are not to be decoded (not PNG, or a size beyond maxSide x maxSide), or nothing.
     static std::optional<std::string> refusal(const std::string& bytes, int maxSide);
+    // The four bytes at `at` as PNG writes its numbers, most significant first.
+    static std::uint32_t bigEndian(const std::string& bytes, std::size_t at);
 };
 
 } // namespace engine
