@@ -1,5 +1,6 @@
 #include "model/MyStatistics.h"
 
+#include "engine/Platform.h"
 #include "model/LibConsts.h"
 #include "utils/Log.h"
 #include "utils/StoreUtil.h"
@@ -34,9 +35,11 @@ void MyStatistics::initialize() {
     for (const Property& property : PROPERTIES) {
         load(property, record, missing);
     }
-    // One write for all the defaults a fresh install lacks, not one per key.
+    // One write for all the defaults a fresh install lacks, not one per key, a tick after the start:
+    // the first frame does not wait on the disk.
     if (!missing.empty()) {
-        StoreUtil::setProperties(LibConsts::SHARED_OBJECT_NAME, missing);
+        StoreUtil::setPropertiesWrittenAfter(LibConsts::SHARED_OBJECT_NAME, missing,
+                                             engine::Platform::current().scheduler.tickInterval());
     }
 }
 

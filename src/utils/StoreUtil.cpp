@@ -80,17 +80,17 @@ void StoreUtil::setProperty(const std::string& name, const std::string& key, con
     });
 }
 
-void StoreUtil::setProperties(const std::string& name, const nlohmann::json& values) {
+void StoreUtil::setPropertiesWrittenAfter(const std::string& name, const nlohmann::json& values,
+                                          double delayMs) {
     guarded("setProperty", name, [&] {
         engine::LocalStore& store = open(name);
         for (const auto& [key, value] : values.items()) {
             store.set(key, value);
-        }
-        flush(store, "setProperty");
-        for (const auto& [key, value] : values.items()) {
             Log::traced("setProperty", name, key, loggable(value));
         }
     });
+    engine::Platform::current().scheduler.setTimeout(
+        delayMs, [name] { guarded("setProperty", name, [&] { flush(open(name), "setProperty"); }); });
 }
 
 void StoreUtil::removeProperty(const std::string& name, const std::string& key) {

@@ -12,8 +12,10 @@ public:
     static nlohmann::json getProperty(const std::string& name, const std::string& key);
     // Sets the key and writes the store through to disk.
     static void setProperty(const std::string& name, const std::string& key, const nlohmann::json& value);
-    // Sets every key of an object and writes the store once, as a fresh install's defaults are kept.
-    static void setProperties(const std::string& name, const nlohmann::json& values);
+    // Sets every key of an object now and writes the store once, delayMs later, as a fresh install's
+    // defaults are kept. A write of another key before then takes them to disk too.
+    static void setPropertiesWrittenAfter(const std::string& name, const nlohmann::json& values,
+                                          double delayMs);
     // Deletes the key in memory; the next write takes the removal to disk.
     static void removeProperty(const std::string& name, const std::string& key);
     // Empties the store, on disk too.

@@ -55,6 +55,9 @@ TEST_F(ControllerStart, WritesTheAppsSettingsIntoTheRegistry) {
     ASSERT_NE(LibConsts::statistics, nullptr);
     ASSERT_NE(LibConsts::manifest, nullptr);
     EXPECT_EQ(LibConsts::manifest->interstitial_frequency, 1);
+    // The statistics' defaults reach the disk on the first tick, after the first frame.
+    EXPECT_FALSE(disk.load("tessamor_nlp_so").has_value());
+    driver->tick();
     EXPECT_EQ(disk.load("tessamor_nlp_so").value().at("hands"), 1);
 }
 

@@ -58,17 +58,38 @@ public:
 class MyStatisticsTest : public ::testing::Test {
 protected:
     json onDisk() { return disk.load(STORE).value_or(json()); }
-    std::unique_ptr<AppRun> start() { return std::make_unique<AppRun>(disk); }
+    // A start of the app run past its first tick, by when a fresh install's defaults are written.
+    std::unique_ptr<AppRun> start() {
+        auto run = std::make_unique<AppRun>(disk);
+        run->test.scheduler.advanceTo(run->test.scheduler.tickInterval());
+        return run;
+    }
 
     CountingStoreBackend disk;
     CapturedDebugOutput quiet;
 };
 
-TEST_F(MyStatisticsTest, FreshInstallWritesEveryDefaultInOneSave) {
-    const auto run = start();
+TEST_F(MyStatisticsTest, FreshInstallWritesEveryDefaultInOneSaveOnTheFirstTick) {
+    AppRun run(disk);
+    EXPECT_EQ(everyProperty(run.statistics), FRESH_INSTALL);
+    run.test.scheduler.advanceTo(run.test.scheduler.tickInterval() - 1);
+    EXPECT_EQ(disk.saves(STORE), 0);
+
+    run.test.scheduler.advanceTo(run.test.scheduler.tickInterval());
     EXPECT_EQ(onDisk(), FRESH_INSTALL);
-    EXPECT_EQ(everyProperty(run->statistics), FRESH_INSTALL);
     EXPECT_EQ(disk.saves(STORE), 1);
+}
+
+TEST_F(MyStatisticsTest, AWriteBeforeTheFirstTickTakesTheDefaultsAlongAndIsNotUndone) {
+    AppRun run(disk);
+    run.statistics.setHands(4);
+    json expected = FRESH_INSTALL;
+    expected["hands"] = 4;
+    EXPECT_EQ(onDisk(), expected);
+
+    run.test.scheduler.advanceTo(run.test.scheduler.tickInterval());
+    EXPECT_EQ(onDisk(), expected);
+    EXPECT_EQ(run.statistics.hands(), 4);
 }
 
 TEST_F(MyStatisticsTest, AStoreMissingSomeKeysGetsThemInOneSaveAndKeepsTheRest) {
@@ -135,6 +156,7 @@ TEST_F(MyStatisticsTest, StoredValuesAreConvertedToThePropertysTypeAndLeftAsStor
         LibConsts::SHARED_OBJECT_NAME = STORE;
         MyStatistics statistics;
         statistics.initialize();
+        test.scheduler.advanceTo(test.scheduler.tickInterval());
 
         json expectedProperties = FRESH_INSTALL;
         expectedProperties[c.key] = c.property;
