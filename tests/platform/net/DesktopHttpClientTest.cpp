@@ -1,4 +1,4 @@
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/DesktopHttpClient.h"
 
 #include "support/CannedHttpServer.h"
 #include "support/SelfSignedTlsServer.h"
@@ -36,11 +36,11 @@ constexpr std::size_t maxBody = 1024;
 // Short, so the servers that never finish end their tests soon.
 constexpr auto timeLimit = 700ms;
 
-class CurlHttpClientTest : public ::testing::Test {
+class DesktopHttpClientTest : public ::testing::Test {
 protected:
     std::shared_ptr<Delivered> get(const std::string& url) { return getWith(client, url); }
 
-    std::shared_ptr<Delivered> getWith(CurlHttpClient& someClient, const std::string& url) {
+    std::shared_ptr<Delivered> getWith(DesktopHttpClient& someClient, const std::string& url) {
         auto delivered = std::make_shared<Delivered>();
         auto record = [delivered, mainThread = std::this_thread::get_id()](Outcome outcome) {
             return [delivered, mainThread, outcome](const std::string& text) {
@@ -80,7 +80,7 @@ protected:
     }
 
     engine::MainQueue queue;
-    CurlHttpClient client{queue, {maxBody, timeLimit}};
+    DesktopHttpClient client{queue, {maxBody, timeLimit}};
     std::string text;
 };
 
@@ -95,7 +95,7 @@ void PrintTo(const ServedCase& servedCase, std::ostream* out) {
     *out << servedCase.label;
 }
 
-class ServedRequestTest : public CurlHttpClientTest, public ::testing::WithParamInterface<ServedCase> {};
+class ServedRequestTest : public DesktopHttpClientTest, public ::testing::WithParamInterface<ServedCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ServedRequestTest,
@@ -148,7 +148,7 @@ TEST_P(ServedRequestTest, DeliversTheExpectedOutcome) {
     }
 }
 
-TEST_F(CurlHttpClientTest, OutcomeWaitsInTheQueueUntilDrained) {
+TEST_F(DesktopHttpClientTest, OutcomeWaitsInTheQueueUntilDrained) {
     CannedHttpServer server({Reply::http(200, "hello")});
     const auto delivered = get(server.url());
     ASSERT_TRUE(waitFor([&] { return !queue.empty(); }));
@@ -161,7 +161,7 @@ TEST_F(CurlHttpClientTest, OutcomeWaitsInTheQueueUntilDrained) {
 }
 
 // A form goes as the body of a POST, with the form's content type; the outcome comes as a GET's does.
-TEST_F(CurlHttpClientTest, APostSendsItsFormAsTheBody) {
+TEST_F(DesktopHttpClientTest, APostSendsItsFormAsTheBody) {
     CannedHttpServer server({Reply::http(200, "taken"), Reply::http(500, "broken")});
     auto delivered = std::make_shared<Delivered>();
     const auto record = [delivered](Outcome outcome) {
@@ -189,7 +189,7 @@ TEST_F(CurlHttpClientTest, APostSendsItsFormAsTheBody) {
 
 // The time limit covers the whole request, so a server that never finishes holds up the request after it
 // no longer than that.
-TEST_F(CurlHttpClientTest, ARequestAfterASilentServerRunsOnceTheTimeLimitHasPassed) {
+TEST_F(DesktopHttpClientTest, ARequestAfterASilentServerRunsOnceTheTimeLimitHasPassed) {
     CannedHttpServer silent({Reply::hold()});
     CannedHttpServer sound({Reply::http(200, "next")});
     const auto started = std::chrono::steady_clock::now();
@@ -201,34 +201,34 @@ TEST_F(CurlHttpClientTest, ARequestAfterASilentServerRunsOnceTheTimeLimitHasPass
 }
 
 // The server gives the length of 100 MiB and sends none of it: only the length can refuse it.
-TEST_F(CurlHttpClientTest, ALengthOverTheCapIsRefusedBeforeTheBodyComes) {
+TEST_F(DesktopHttpClientTest, ALengthOverTheCapIsRefusedBeforeTheBodyComes) {
     CannedHttpServer server({Reply::holdAfter("HTTP/1.1 200 OK\r\nContent-Length: 104857600\r\n\r\n")});
     EXPECT_EQ(outcomeOf(server.url()), Outcome::IoError);
     EXPECT_NE(text.find("larger than 1024 bytes"), std::string::npos) << text;
 }
 
-TEST_F(CurlHttpClientTest, RedirectLoopStopsAfterFiveRedirects) {
+TEST_F(DesktopHttpClientTest, RedirectLoopStopsAfterFiveRedirects) {
     CannedHttpServer server({Reply::redirectTo("/")});
     EXPECT_EQ(outcomeOf(server.url()), Outcome::IoError);
     EXPECT_EQ(server.connections(), 6);
 }
 
-TEST_F(CurlHttpClientTest, RefusedConnectionIsAnIoError) {
+TEST_F(DesktopHttpClientTest, RefusedConnectionIsAnIoError) {
     const int unused = CannedHttpServer::bindLoopback();
     EXPECT_EQ(outcomeOf("http://127.0.0.1:" + std::to_string(CannedHttpServer::portOf(unused)) + "/"),
               Outcome::IoError);
     ::close(unused);
 }
 
-TEST_F(CurlHttpClientTest, FileUrlIsRefusedWithoutReadingTheFile) {
+TEST_F(DesktopHttpClientTest, FileUrlIsRefusedWithoutReadingTheFile) {
     EXPECT_EQ(outcomeOf("file:///etc/passwd"), Outcome::IoError);
     EXPECT_EQ(text.find("root:"), std::string::npos) << text;
 }
 
 // The library is opened on the first request; a system without it plays offline, each request failing
 // with the reason.
-TEST_F(CurlHttpClientTest, WithoutTheLibraryEveryRequestIsAnIoErrorThatSaysSo) {
-    CurlHttpClient withoutCurl(queue, {maxBody, timeLimit}, "libcurl-not-installed.so.4");
+TEST_F(DesktopHttpClientTest, WithoutTheLibraryEveryRequestIsAnIoErrorThatSaysSo) {
+    DesktopHttpClient withoutCurl(queue, {maxBody, timeLimit}, "libcurl-not-installed.so.4");
     for (int request = 0; request < 2; ++request) {
         const auto delivered = getWith(withoutCurl, "http://127.0.0.1:9/");
         ASSERT_TRUE(drainUntil([&] { return !delivered->outcomes.empty(); }));
@@ -239,7 +239,7 @@ TEST_F(CurlHttpClientTest, WithoutTheLibraryEveryRequestIsAnIoErrorThatSaysSo) {
     EXPECT_EQ(withoutCurl.pending(), 0);
 }
 
-TEST_F(CurlHttpClientTest, HttpsToAPlainServerNeverCompletes) {
+TEST_F(DesktopHttpClientTest, HttpsToAPlainServerNeverCompletes) {
     CannedHttpServer server({Reply::http(200, "plain")});
     std::string url = server.url();
     url.replace(0, 4, "https");
@@ -266,7 +266,7 @@ std::string fetchTrusting(const std::string& url, const std::string& certificate
 
 // The server is sound and answers whoever trusts its certificate; the client trusts only the system's
 // authorities, so it must refuse the handshake and never see the body.
-TEST_F(CurlHttpClientTest, UntrustedCertificateIsASecurityError) {
+TEST_F(DesktopHttpClientTest, UntrustedCertificateIsASecurityError) {
     SelfSignedTlsServer server("secret");
     EXPECT_EQ(outcomeOf(server.url()), Outcome::SecurityError) << text;
     EXPECT_NE(text.find("certificate"), std::string::npos) << text;
@@ -278,7 +278,7 @@ TEST_F(CurlHttpClientTest, UntrustedCertificateIsASecurityError) {
     EXPECT_EQ(server.served(), 1);
 }
 
-TEST_F(CurlHttpClientTest, PendingCountsUntilEachOutcomeIsDelivered) {
+TEST_F(DesktopHttpClientTest, PendingCountsUntilEachOutcomeIsDelivered) {
     CannedHttpServer server({Reply::http(200, "one")});
     const auto first = get(server.url());
     const auto second = get(server.url());
@@ -287,12 +287,12 @@ TEST_F(CurlHttpClientTest, PendingCountsUntilEachOutcomeIsDelivered) {
     EXPECT_EQ(client.pending(), 0);
 }
 
-TEST_F(CurlHttpClientTest, DestroyingTheClientDropsUnfinishedRequests) {
+TEST_F(DesktopHttpClientTest, DestroyingTheClientDropsUnfinishedRequests) {
     CannedHttpServer server({Reply::hold()});
     std::shared_ptr<Delivered> inFlight;
     std::shared_ptr<Delivered> waiting;
     {
-        CurlHttpClient shortLived(queue, {maxBody, timeLimit});
+        DesktopHttpClient shortLived(queue, {maxBody, timeLimit});
         inFlight = getWith(shortLived, server.url());
         waiting = getWith(shortLived, server.url());
         ASSERT_TRUE(waitFor([&] { return server.connections() == 1; }));
