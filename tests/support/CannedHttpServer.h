@@ -26,6 +26,8 @@ struct CannedReply {
     static CannedReply refuse() { return {Kind::Refuse, "", "", 0}; }
     // Reads the request and never answers.
     static CannedReply hold() { return holdAfter(""); }
+    // Sends these bytes as they are, then closes.
+    static CannedReply raw(const std::string& bytes) { return {Kind::Respond, bytes, "", 0}; }
     // Sends these bytes as they are, then nothing more.
     static CannedReply holdAfter(const std::string& bytes) { return {Kind::Hold, bytes, "", 0}; }
     // Sends the headers of a longer body and part of it, then nothing more.

@@ -92,6 +92,11 @@ TransferResult CurlTransfer::run(const std::string& url, const std::optional<std
         return {TransferResult::Outcome::IoError,
                 "body larger than " + std::to_string(limits_.maxBodyBytes) + " bytes"};
     }
+    if (code == CURLE_TOO_MANY_REDIRECTS) {
+        return {TransferResult::Outcome::IoError,
+                "Maximum (" + std::to_string(limits_.redirectsTaken + limits_.maxRedirects) +
+                    ") redirects followed"};
+    }
     if (code != CURLE_OK) {
         return {isSecurityFailure(code) ? TransferResult::Outcome::SecurityError
                                         : TransferResult::Outcome::IoError,

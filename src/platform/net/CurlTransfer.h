@@ -20,6 +20,7 @@ public:
         std::size_t maxBodyBytes;
         std::chrono::milliseconds timeout; // what is left of the request's time
         long maxRedirects;                 // what is left of the request's count
+        long redirectsTaken;               // before this transfer
     };
 
     CurlTransfer(const CurlLibrary& library, Limits limits, const std::atomic<bool>& stopping)

@@ -103,7 +103,7 @@ DesktopHttpClient::Result DesktopHttpClient::fetch(const Request& request) {
     std::optional<HttpAddress> plain =
         scheme == "http" && !proxyConfigured() ? HttpAddress::parse(url) : std::nullopt;
     if (!plain) {
-        Result result = fetchWithCurl(url, request.form, maxRedirects, deadline);
+        Result result = fetchWithCurl(url, request.form, 0, deadline);
         return result.outcome == Outcome::Complete
                    ? result
                    : Result{result.outcome, failure(method, url, result.text)};
@@ -111,8 +111,7 @@ DesktopHttpClient::Result DesktopHttpClient::fetch(const Request& request) {
     const PlainHttpTransfer transfer({limits_.maxBodyBytes, maxRedirects}, {deadline, stopping_});
     PlainHttpTransfer::Result result = transfer.run({std::move(*plain), request.form});
     if (result.handedOverTo) {
-        result.result =
-            fetchWithCurl(*result.handedOverTo, result.form, maxRedirects - result.redirects, deadline);
+        result.result = fetchWithCurl(*result.handedOverTo, result.form, result.redirects, deadline);
     }
     if (result.result.outcome != Outcome::Complete) {
         result.result.text = failure(method, url, result.result.text);
@@ -122,7 +121,7 @@ DesktopHttpClient::Result DesktopHttpClient::fetch(const Request& request) {
 
 DesktopHttpClient::Result DesktopHttpClient::fetchWithCurl(const std::string& url,
                                                            const std::optional<std::string>& form,
-                                                           long redirects,
+                                                           long redirectsTaken,
                                                            std::chrono::steady_clock::time_point deadline) {
     std::string unavailable;
     const CurlLibrary* library = curl(unavailable);
@@ -131,8 +130,10 @@ DesktopHttpClient::Result DesktopHttpClient::fetchWithCurl(const std::string& ur
     }
     const auto left =
         std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    const CurlTransfer transfer(
-        *library, {limits_.maxBodyBytes, std::max(left, std::chrono::milliseconds(1)), redirects}, stopping_);
+    const CurlTransfer transfer(*library,
+                                {limits_.maxBodyBytes, std::max(left, std::chrono::milliseconds(1)),
+                                 maxRedirects - redirectsTaken, redirectsTaken},
+                                stopping_);
     return transfer.run(url, form);
 }
 

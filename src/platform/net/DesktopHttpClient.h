@@ -63,7 +63,7 @@ private:
     // libcurl, opened on the first call; null, with the reason in error, when it cannot be.
     const CurlLibrary* curl(std::string& error);
     Result fetch(const Request& request);
-    Result fetchWithCurl(const std::string& url, const std::optional<std::string>& form, long redirects,
+    Result fetchWithCurl(const std::string& url, const std::optional<std::string>& form, long redirectsTaken,
                          std::chrono::steady_clock::time_point deadline);
     static const std::function<void(const std::string&)>& handlerFor(const Handlers& handlers,
                                                                      Outcome outcome);

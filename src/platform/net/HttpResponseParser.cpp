@@ -142,11 +142,12 @@ void HttpResponseParser::takeStatusLine(const std::string& line) {
     const bool wellFormed = line.size() >= 12 && line.compare(0, 7, "HTTP/1.") == 0 && isDigit(line[7]) &&
                             line[8] == ' ' && isDigit(line[9]) && isDigit(line[10]) && isDigit(line[11]) &&
                             (line.size() == 12 || line[12] == ' ');
-    status_ = wellFormed ? std::stoi(line.substr(9, 3)) : 0;
-    if (status_ < 100 || status_ > 599) {
+    const int status = wellFormed ? std::stoi(line.substr(9, 3)) : 0;
+    if (status < 100 || status > 599) {
         fail("not an HTTP/1 answer");
         return;
     }
+    status_ = status;
     part_ = Part::Headers;
 }
 
