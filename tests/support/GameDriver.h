@@ -26,7 +26,7 @@ public:
         std::string device = "desktop";
         std::string language = "en";
         nlohmann::json settings = nlohmann::json::object();
-        // Requests go out through libcurl instead of being held for the test to answer.
+        // Requests go out through the desktop client instead of being held for the test to answer.
         bool realNetwork = false;
         std::uint64_t seed = 1;
     };
