@@ -2,8 +2,8 @@
 
 #include "platform/net/HttpAddress.h"
 #include "platform/net/HttpResponseParser.h"
-#include "platform/net/TcpConnection.h"
 #include "platform/net/TransferResult.h"
+#include "platform/posix/TcpConnection.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/net/TcpConnection.h"
+#include "platform/posix/TcpConnection.h"
 
 #include <algorithm>
 #include <cerrno>
