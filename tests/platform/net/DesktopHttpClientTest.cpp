@@ -359,6 +359,15 @@ TEST_F(DesktopHttpClientTest, AHostNameIsLookedUpAndEachAddressTried) {
         << text;
 }
 
+TEST_F(DesktopHttpClientTest, AnIpv6AddressIsAskedWithItsBracketedHost) {
+    CannedHttpServer server({Reply::http(200, "over IPv6")}, CannedHttpServer::Family::Ipv6);
+    EXPECT_EQ(outcomeOf(server.url("/x")), Outcome::Complete) << text;
+    EXPECT_EQ(text, "over IPv6");
+    EXPECT_NE(server.requests().at(0).find("\r\nHost: [::1]:" + std::to_string(server.port()) + "\r\n"),
+              std::string::npos)
+        << server.requests()[0];
+}
+
 // A POST redirected by a 302 goes on as a GET without its form; by a 307 it stays a POST.
 TEST_F(DesktopHttpClientTest, ARedirectedPostKeepsItsFormOnlyForA307) {
     CannedHttpServer server({Reply::redirectTo("/found"), Reply::http(200, "one"),
