@@ -98,25 +98,25 @@ DesktopHttpClient::Result DesktopHttpClient::fetch(const Request& request) {
     const auto deadline = std::chrono::steady_clock::now() + limits_.timeout;
     const std::string scheme = HttpAddress::schemeOf(url);
     if (scheme != "http" && scheme != "https") {
-        return {Outcome::IoError, failure(method, url, "Protocol \"" + scheme + "\" not supported")};
+        return {Outcome::IoError, failure(method, url, "not an http or https address")};
     }
     std::optional<HttpAddress> plain =
         scheme == "http" && !proxyConfigured() ? HttpAddress::parse(url) : std::nullopt;
-    if (!plain) {
-        Result result = fetchWithCurl(url, request.form, 0, deadline);
-        return result.outcome == Outcome::Complete
-                   ? result
-                   : Result{result.outcome, failure(method, url, result.text)};
+    Result result = plain ? fetchPlain(std::move(*plain), request.form, deadline)
+                          : fetchWithCurl(url, request.form, 0, deadline);
+    if (result.outcome != Outcome::Complete) {
+        result.text = failure(method, url, result.text);
     }
+    return result;
+}
+
+DesktopHttpClient::Result DesktopHttpClient::fetchPlain(HttpAddress address,
+                                                        const std::optional<std::string>& form,
+                                                        std::chrono::steady_clock::time_point deadline) {
     const PlainHttpTransfer transfer({limits_.maxBodyBytes, maxRedirects}, {deadline, stopping_});
-    PlainHttpTransfer::Result result = transfer.run({std::move(*plain), request.form});
-    if (result.handedOverTo) {
-        result.result = fetchWithCurl(*result.handedOverTo, result.form, result.redirects, deadline);
-    }
-    if (result.result.outcome != Outcome::Complete) {
-        result.result.text = failure(method, url, result.result.text);
-    }
-    return std::move(result.result);
+    PlainHttpTransfer::Result result = transfer.run({std::move(address), form});
+    return result.handedOverTo ? fetchWithCurl(*result.handedOverTo, result.form, result.redirects, deadline)
+                               : std::move(result.result);
 }
 
 DesktopHttpClient::Result DesktopHttpClient::fetchWithCurl(const std::string& url,

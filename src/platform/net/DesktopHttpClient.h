@@ -3,6 +3,7 @@
 #include "engine/HttpClient.h"
 #include "engine/MainQueue.h"
 #include "platform/net/CurlLibrary.h"
+#include "platform/net/HttpAddress.h"
 #include "platform/net/TransferResult.h"
 
 #include <atomic>
@@ -63,6 +64,8 @@ private:
     // libcurl, opened on the first call; null, with the reason in error, when it cannot be.
     const CurlLibrary* curl(std::string& error);
     Result fetch(const Request& request);
+    Result fetchPlain(HttpAddress address, const std::optional<std::string>& form,
+                      std::chrono::steady_clock::time_point deadline);
     Result fetchWithCurl(const std::string& url, const std::optional<std::string>& form, long redirectsTaken,
                          std::chrono::steady_clock::time_point deadline);
     static const std::function<void(const std::string&)>& handlerFor(const Handlers& handlers,
