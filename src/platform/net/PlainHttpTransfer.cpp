@@ -71,7 +71,7 @@ std::optional<HttpResponseParser> PlainHttpTransfer::exchange(const Request& req
         TcpConnection::open(request.address.host(), request.address.port(), deadline_, status, error);
     if (!connection) {
         if (status == TcpConnection::Status::TimedOut) {
-            error = timedOut(0);
+            error += " after " + std::to_string(elapsedMs()) + " milliseconds";
         }
         return std::nullopt;
     }
@@ -111,10 +111,13 @@ std::string PlainHttpTransfer::requestBytes(const Request& request) const {
 }
 
 std::string PlainHttpTransfer::timedOut(std::size_t bytesReceived) const {
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(TcpConnection::Clock::now() - started_);
-    return "Operation timed out after " + std::to_string(elapsed.count()) + " milliseconds with " +
+    return "Operation timed out after " + std::to_string(elapsedMs()) + " milliseconds with " +
            std::to_string(bytesReceived) + " bytes received";
+}
+
+long long PlainHttpTransfer::elapsedMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(TcpConnection::Clock::now() - started_)
+        .count();
 }
 
 } // namespace platform

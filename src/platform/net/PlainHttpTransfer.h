@@ -46,6 +46,7 @@ private:
     std::optional<HttpResponseParser> exchange(const Request& request, std::string& error) const;
     std::string requestBytes(const Request& request) const;
     std::string timedOut(std::size_t bytesReceived) const;
+    long long elapsedMs() const;
 
     const Limits limits_;
     const TcpConnection::Deadline deadline_;

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -17,28 +21,81 @@ namespace {
 constexpr auto stopCheck = std::chrono::milliseconds(100);
 constexpr std::size_t receiveBytes = 16 * 1024;
 
+using Addresses = std::unique_ptr<addrinfo, void (*)(addrinfo*)>;
+
 std::string systemError(int error) {
     return std::strerror(error);
+}
+
+Addresses lookUpNow(const std::string& host, const std::string& service, int flags) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = AI_NUMERICSERV | flags;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), service.c_str(), &hints, &found) != 0) {
+        found = nullptr;
+    }
+    return {found, ::freeaddrinfo};
+}
+
+// A look-up under way on a thread of its own; whoever of the two is left frees it.
+struct Lookup {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    Addresses found{nullptr, ::freeaddrinfo};
+};
+
+// The host's addresses, empty when it has none. A name is looked up on a thread of its own, so a name
+// server that never answers holds the request no longer than its deadline; the abandoned look-up ends by
+// itself. An address given as numbers needs no thread.
+Addresses lookUp(const std::string& host, int port, const TcpConnection::Deadline& deadline,
+                 TcpConnection::Status& status) {
+    using Clock = TcpConnection::Clock;
+    const std::string service = std::to_string(port);
+    status = TcpConnection::Status::Ok;
+    if (Addresses numeric = lookUpNow(host, service, AI_NUMERICHOST)) {
+        return numeric;
+    }
+    auto lookup = std::make_shared<Lookup>();
+    try {
+        std::thread([lookup, host, service] {
+            Addresses found = lookUpNow(host, service, 0);
+            const std::lock_guard lock(lookup->mutex);
+            lookup->found = std::move(found);
+            lookup->finished = true;
+            lookup->done.notify_one();
+        }).detach();
+    } catch (const std::system_error&) {
+        return lookUpNow(host, service, 0);
+    }
+    std::unique_lock lock(lookup->mutex);
+    while (!lookup->finished) {
+        if (deadline.stopping || Clock::now() >= deadline.at) {
+            status = deadline.stopping ? TcpConnection::Status::Stopped : TcpConnection::Status::TimedOut;
+            return {nullptr, ::freeaddrinfo};
+        }
+        lookup->done.wait_until(lock, std::min(deadline.at, Clock::now() + stopCheck));
+    }
+    return std::move(lookup->found);
 }
 
 } // namespace
 
 std::optional<TcpConnection> TcpConnection::open(const std::string& host, int port, const Deadline& deadline,
                                                  Status& status, std::string& error) {
-    addrinfo hints{};
-    hints.ai_family = AF_UNSPEC;
-    hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_NUMERICSERV;
-    addrinfo* found = nullptr;
-    if (::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0) {
-        status = Status::Failed;
-        error = "Could not resolve host: " + host;
+    const Addresses addresses = lookUp(host, port, deadline, status);
+    if (!addresses) {
+        if (status == Status::Ok) {
+            status = Status::Failed;
+        }
+        error = status == Status::Failed ? "Could not resolve host: " + host : "Resolving timed out";
         return std::nullopt;
     }
-    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, ::freeaddrinfo);
     int failure = ECONNREFUSED;
     status = Status::Failed;
-    for (const addrinfo* address = found; address != nullptr && status == Status::Failed;
+    for (const addrinfo* address = addresses.get(); address != nullptr && status == Status::Failed;
          address = address->ai_next) {
         const int fd = ::socket(address->ai_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
         if (fd < 0) {

@@ -10,7 +10,7 @@
 namespace platform {
 
 // A TCP connection made without blocking past a deadline, to any of the addresses a host name has (IPv4
-// or IPv6), closed when destroyed. Every wait ends at the deadline or soon after the stop flag is set;
+// or IPv6; the name looked up by getaddrinfo), closed when destroyed. Every wait ends at the deadline or soon after the stop flag is set;
 // writing to a connection the peer closed is an error, never a signal.
 class TcpConnection {
 public:
