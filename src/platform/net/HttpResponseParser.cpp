@@ -157,7 +157,9 @@ void HttpResponseParser::takeHeaderLine(const std::string& line) {
             fail("a continued header line before any header");
             return;
         }
-        headers_.back().second += " " + std::string(trimmed(line));
+        std::string& value = headers_.back().second;
+        value += ' ';
+        value += trimmed(line);
         return;
     }
     const auto colon = line.find(':');
