@@ -15,13 +15,6 @@
 #include <unistd.h>
 
 namespace {
-sockaddr_in loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
 
 std::string headers(int status, const std::string& extra) {
     return "HTTP/1.1 " + std::to_string(status) + " Canned\r\n" + extra + "Connection: close\r\n\r\n";
@@ -82,7 +75,8 @@ CannedReply CannedReply::flood(std::size_t bodyBytes) {
     return {Kind::Flood, headers(200, lengthHeader(bodyBytes)), std::string(64 * 1024, 'f'), bodyBytes};
 }
 
-CannedHttpServer::CannedHttpServer(std::vector<CannedReply> replies) : replies_(std::move(replies)) {
+CannedHttpServer::CannedHttpServer(std::vector<CannedReply> replies, Family family)
+    : replies_(std::move(replies)), family_(family) {
     if (::listen(listener_, 8) != 0 || ::pipe2(stopPipe_, O_CLOEXEC) != 0) {
         throw std::runtime_error("the test server cannot start");
     }
@@ -107,7 +101,7 @@ int CannedHttpServer::port() const {
 }
 
 std::string CannedHttpServer::url(const std::string& path) const {
-    return "http://127.0.0.1:" + std::to_string(port()) + path;
+    return (family_ == Family::Ipv6 ? "http://[::1]:" : "http://127.0.0.1:") + std::to_string(port()) + path;
 }
 
 std::vector<std::string> CannedHttpServer::paths() const {
@@ -120,19 +114,30 @@ std::vector<std::string> CannedHttpServer::requests() const {
     return requests_;
 }
 
-int CannedHttpServer::bindLoopback() {
+int CannedHttpServer::bindLoopback(Family family) {
     // Not inherited by a game the test starts, which would keep it open.
+    if (family == Family::Ipv6) {
+        const int fd = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in6 address{};
+        address.sin6_family = AF_INET6;
+        address.sin6_addr = in6addr_loopback;
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        return fd;
+    }
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const sockaddr_in address = loopback(0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     return fd;
 }
 
 int CannedHttpServer::portOf(int fd) {
-    sockaddr_in address{};
+    sockaddr_storage address{};
     socklen_t length = sizeof address;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    return ntohs(address.sin_port);
+    return address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6*>(&address)->sin6_port)
+                                         : ntohs(reinterpret_cast<const sockaddr_in*>(&address)->sin_port);
 }
 
 // Waits for fd to be readable; false when the server is stopping or the wait ran out.

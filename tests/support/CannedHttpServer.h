@@ -26,6 +26,8 @@ struct CannedReply {
     static CannedReply refuse() { return {Kind::Refuse, "", "", 0}; }
     // Reads the request and never answers.
     static CannedReply hold() { return holdAfter(""); }
+    // Sends these bytes as they are, then closes.
+    static CannedReply raw(const std::string& bytes) { return {Kind::Respond, bytes, "", 0}; }
     // Sends these bytes as they are, then nothing more.
     static CannedReply holdAfter(const std::string& bytes) { return {Kind::Hold, bytes, "", 0}; }
     // Sends the headers of a longer body and part of it, then nothing more.
@@ -38,11 +40,12 @@ struct CannedReply {
     static CannedReply flood(std::size_t bodyBytes);
 };
 
-// Plain HTTP on 127.0.0.1, one connection at a time. Connection i gets replies[i], the last reply
-// repeating.
+// Plain HTTP on 127.0.0.1 (or ::1), one connection at a time. Connection i gets replies[i], the last
+// reply repeating.
 class CannedHttpServer {
 public:
-    explicit CannedHttpServer(std::vector<CannedReply> replies);
+    enum class Family { Ipv4, Ipv6 };
+    explicit CannedHttpServer(std::vector<CannedReply> replies, Family family = Family::Ipv4);
     ~CannedHttpServer();
     CannedHttpServer(const CannedHttpServer&) = delete;
     CannedHttpServer& operator=(const CannedHttpServer&) = delete;
@@ -56,7 +59,7 @@ public:
     std::vector<std::string> requests() const;
 
     // A loopback socket bound to a free port without listening: connecting to it is refused.
-    static int bindLoopback();
+    static int bindLoopback(Family family = Family::Ipv4);
     static int portOf(int fd);
 
 private:
@@ -75,7 +78,8 @@ private:
     bool sendAll(int fd, const std::string& bytes) const;
 
     std::vector<CannedReply> replies_;
-    int listener_ = bindLoopback();
+    const Family family_;
+    int listener_ = bindLoopback(family_);
     const int port_ = portOf(listener_);
     int stopPipe_[2] = {-1, -1};
     std::atomic<int> connections_ = 0;

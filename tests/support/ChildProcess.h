@@ -31,6 +31,7 @@ public:
     // Sends it a signal while it runs.
     void send(int signal);
     std::optional<int> exitCode() const { return exitCode_; }
+    pid_t pid() const { return pid_; }
     std::string errorOutput() const;
     // Polls its error output for a text while it runs; whether the text came within the limit.
     bool waitForErrorOutput(const std::string& text, std::chrono::milliseconds limit);

@@ -16,7 +16,7 @@ GameDriver::GameDriver(engine::StoreBackend& disk, Options options) {
     auto device = platform::DeviceProfile::make(options.device, 600, 480).value();
     device.language = options.language;
     if (options.realNetwork) {
-        network_ = std::make_unique<platform::CurlHttpClient>(scheduler_.queue());
+        network_ = std::make_unique<platform::DesktopHttpClient>(scheduler_.queue());
     }
     engine::HttpClient& http = network_ ? static_cast<engine::HttpClient&>(*network_) : http_;
     extensions_ = std::make_unique<platform::SimExtensionHost>(

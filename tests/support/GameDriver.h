@@ -8,7 +8,7 @@
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/RecordingActivityLog.h"
 #include "platform/headless/RecordingSoundSystem.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/DesktopHttpClient.h"
 #include "platform/sim/SimExtensionHost.h"
 
 #include <memory>
@@ -26,7 +26,7 @@ public:
         std::string device = "desktop";
         std::string language = "en";
         nlohmann::json settings = nlohmann::json::object();
-        // Requests go out through libcurl instead of being held for the test to answer.
+        // Requests go out through the desktop client instead of being held for the test to answer.
         bool realNetwork = false;
         std::uint64_t seed = 1;
     };
@@ -78,6 +78,6 @@ private:
     std::unique_ptr<platform::SimExtensionHost> extensions_;
     HeldHttpClient http_;
     platform::PngPictureDecoder pictures_;
-    std::unique_ptr<platform::CurlHttpClient> network_;
+    std::unique_ptr<platform::DesktopHttpClient> network_;
     std::unique_ptr<platform::GameSession> session_;
 };

@@ -9,7 +9,7 @@
 #include "platform/headless/RecordingActivityLog.h"
 #include "platform/headless/RecordingHttpClient.h"
 #include "platform/headless/RecordingSoundSystem.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/DesktopHttpClient.h"
 #include "platform/posix/FileStoreBackend.h"
 #include "platform/sim/SimExtensionHost.h"
 
@@ -48,7 +48,7 @@ int HeadlessRunner::run(const RunOptions& options) {
     HeadlessSystem system(activity, scheduler.queue());
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed), dataDir);
-    CurlHttpClient network(scheduler.queue(), CurlHttpClient::limitsWithTimeout(options.httpTimeout));
+    DesktopHttpClient network(scheduler.queue(), DesktopHttpClient::limitsWithTimeout(options.httpTimeout));
     RecordingHttpClient http(network, activity);
     PngPictureDecoder pictures;
     auto stores = std::make_unique<FileStoreBackend>(dataDir);

@@ -7,7 +7,7 @@
 #include "platform/common/DeviceProfile.h"
 #include "platform/common/GameFiles.h"
 #include "platform/common/GameSession.h"
-#include "platform/net/CurlHttpClient.h"
+#include "platform/net/DesktopHttpClient.h"
 #include "platform/posix/CrashReporter.h"
 #include "platform/posix/FileStoreBackend.h"
 #include "platform/sdl/DesktopDebugLog.h"
@@ -114,7 +114,7 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     SimExtensionHost extensions(activity, scheduler, system,
                                 SimAdNetwork::Settings::from(settings, *device, options.seed),
                                 launch.dataDir);
-    CurlHttpClient http(scheduler.queue(), CurlHttpClient::limitsWithTimeout(options.httpTimeout));
+    DesktopHttpClient http(scheduler.queue(), DesktopHttpClient::limitsWithTimeout(options.httpTimeout));
     PngPictureDecoder pictures;
     auto stores = std::make_unique<FileStoreBackend>(launch.dataDir);
     GameSession session(scheduler, std::move(stores), {sound, http, pictures, extensions, system, activity},

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -205,6 +206,8 @@ protected:
             std::this_thread::sleep_for(50ms);
         }
         EXPECT_TRUE(outcome(process.errorOutput())) << "no outcome: " << process.errorOutput();
+        std::ifstream maps("/proc/" + std::to_string(process.pid()) + "/maps");
+        mappedAtTheOutcome = std::string(std::istreambuf_iterator<char>(maps), {});
         std::this_thread::sleep_for(soaking() ? 10s : 1s);
         EXPECT_EQ(process.stop(10s), 0) << process.errorOutput();
         return process.errorOutput();
@@ -217,6 +220,13 @@ protected:
                                                                          : "nothing";
     }
 
+    // Every address here is plain http, which the game asks without libcurl and its TLS libraries.
+    void expectNoHttpLibraryLoaded() const {
+        ASSERT_NE(mappedAtTheOutcome.find("tessamor"), std::string::npos) << "the game's maps were read";
+        EXPECT_EQ(mappedAtTheOutcome.find("libcurl"), std::string::npos);
+        EXPECT_EQ(mappedAtTheOutcome.find("libssl"), std::string::npos);
+    }
+
     static void expectSteadyTicks(const std::string& errors, const std::string& label) {
         const TickGapReport gaps = tickGapsOf(errors);
         ASSERT_GE(gaps.worstMs, 0) << errors;
@@ -225,6 +235,8 @@ protected:
         std::cout << "[ servers  ] " << label << ": worst tick gap " << gaps.worstMs << " ms (a tick "
                   << gaps.tickMs << " ms), ended " << gaps.endedMs << " ms into the run\n";
     }
+
+    std::string mappedAtTheOutcome; // the game's /proc/PID/maps when the outcome showed
 
 private:
     ChildProcess::Launch game(const VirtualDisplay& display, const std::string& base) const {
@@ -266,6 +278,7 @@ TEST_F(DesktopServers, ServedFilesAreTakenAndTheStripGetsItsLogo) {
         EXPECT_FALSE(logsErrorLine(errors, "")) << "no error at all: " << errors;
         EXPECT_EQ(keptManifest(), nlohmann::json(MANIFEST).dump());
         EXPECT_EQ(server.paths().size(), 3u);
+        expectNoHttpLibraryLoaded();
         expectSteadyTicks(errors, label);
     }
 }
@@ -293,6 +306,7 @@ TEST_P(DesktopServersTest, TheGameTakesTheDocumentedOutcomeAndKeepsTicking) {
         ASSERT_GT(paths.size(), asked);
         EXPECT_NE(paths[asked].find(pathPart(hostile.target)), std::string::npos) << paths[asked];
     }
+    expectNoHttpLibraryLoaded();
     expectSteadyTicks(errors, hostile.label);
 }
 

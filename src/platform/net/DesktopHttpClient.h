@@ -3,6 +3,8 @@
 #include "engine/HttpClient.h"
 #include "engine/MainQueue.h"
 #include "platform/net/CurlLibrary.h"
+#include "platform/net/HttpAddress.h"
+#include "platform/net/TransferResult.h"
 
 #include <atomic>
 #include <chrono>
@@ -17,14 +19,17 @@
 
 namespace platform {
 
-// HTTP(S) GET and form POST over libcurl on one worker thread, one request at a time, with no retry.
+// HTTP(S) GET and form POST on one worker thread, one request at a time, with no retry. Plain http goes
+// over the client's own sockets; https, and any address while the environment sets a proxy, go through
+// libcurl, which the worker opens on the first such request (a redirect to https hands the request over,
+// its redirects and time carried on), so a game that only asks plain http never loads it and its TLS
+// stack. Without libcurl those requests are I/O errors that say so. Only http and https are asked for.
 // Outcomes are posted to the main queue, which must outlive the client. Every request ends within the time
 // limit, redirects and all, so a server that is silent, stalls or trickles costs the requests after it no
 // more than that; a body over the size cap is cut off as soon as it shows (a Content-Length over the cap
 // before any of it is read). Destroying the client aborts the transfer in progress and drops requests whose
-// outcome was not posted yet; no thread is left running. libcurl is opened by the worker on the first
-// request; without it every request is an I/O error that says so.
-class CurlHttpClient : public engine::HttpClient {
+// outcome was not posted yet; no thread is left running.
+class DesktopHttpClient : public engine::HttpClient {
 public:
     struct Limits {
         std::size_t maxBodyBytes;
@@ -34,11 +39,11 @@ public:
     // The default limits with another time limit, when one is given.
     static Limits limitsWithTimeout(std::optional<std::chrono::milliseconds> timeout);
 
-    explicit CurlHttpClient(engine::MainQueue& queue, Limits limits = DEFAULT_LIMITS,
-                            std::string library = CurlLibrary::SONAME);
-    ~CurlHttpClient() override;
-    CurlHttpClient(const CurlHttpClient&) = delete;
-    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+    explicit DesktopHttpClient(engine::MainQueue& queue, Limits limits = DEFAULT_LIMITS,
+                               std::string library = CurlLibrary::SONAME);
+    ~DesktopHttpClient() override;
+    DesktopHttpClient(const DesktopHttpClient&) = delete;
+    DesktopHttpClient& operator=(const DesktopHttpClient&) = delete;
 
     void get(const std::string& url, Handlers handlers) override;
     void post(const std::string& url, const std::string& form, Handlers handlers) override;
@@ -50,11 +55,8 @@ private:
         Handlers handlers;
         std::optional<std::string> form; // a POST's
     };
-    enum class Outcome { Complete, IoError, SecurityError };
-    struct Result {
-        Outcome outcome;
-        std::string text;
-    };
+    using Outcome = TransferResult::Outcome;
+    using Result = TransferResult;
 
     void run();
     bool nextRequest(Request& request);
@@ -62,6 +64,10 @@ private:
     // libcurl, opened on the first call; null, with the reason in error, when it cannot be.
     const CurlLibrary* curl(std::string& error);
     Result fetch(const Request& request);
+    Result fetchPlain(HttpAddress address, const std::optional<std::string>& form,
+                      std::chrono::steady_clock::time_point deadline);
+    Result fetchWithCurl(const std::string& url, const std::optional<std::string>& form, long redirectsTaken,
+                         std::chrono::steady_clock::time_point deadline);
     static const std::function<void(const std::string&)>& handlerFor(const Handlers& handlers,
                                                                      Outcome outcome);
     void deliver(Request request, Result result);
