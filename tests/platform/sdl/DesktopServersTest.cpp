@@ -247,7 +247,9 @@ private:
             argv.insert(argv.end(), {"--http-timeout", CI_HTTP_TIMEOUT_MS});
         }
         return {argv,
-                {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "TESSAMOR_REPORT_TICK_GAPS=1"},
+                // No proxy: the servers are local, and a proxy would take plain http to libcurl.
+                {"DISPLAY=" + display.name(), "SDL_AUDIODRIVER=dummy", "TESSAMOR_REPORT_TICK_GAPS=1",
+                 "http_proxy=", "HTTP_PROXY=", "all_proxy=", "ALL_PROXY="},
                 folder.path() / "game.log",
                 std::nullopt};
     }
