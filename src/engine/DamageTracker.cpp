@@ -50,8 +50,8 @@ Rect around(const std::vector<Rect>& areas) {
 }
 } // namespace
 
-void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, double parentAlpha, Frame& now,
-                          std::vector<Rect>& damage) const {
+void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, double parentAlpha,
+                          std::vector<Rect>& damage) {
     if (!node.visible || node.alpha <= 0) {
         return;
     }
@@ -59,47 +59,51 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
     const double alpha = parentAlpha * node.alpha;
     if (node.drawsItself()) {
         const std::size_t key = withPlace(node.pictureKey(), m, alpha);
-        auto before = last_.find(&node);
-        const bool seen = before != last_.end();
-        if (seen && before->second.key == key) {
-            now.emplace(&node, before->second);
+        const auto [found, fresh] = last_.try_emplace(&node);
+        Drawn& drawn = found->second;
+        if (!fresh && drawn.key == key) {
+            drawn.update = updates_;
         } else {
             PictureProbe probe(m);
             node.paintOwn(probe);
             const std::uint64_t fingerprint = withPlace(probe.fingerprint(), m, alpha);
-            auto slanted = probe.slantedShapes().empty()
-                               ? nullptr
-                               : std::make_shared<const std::vector<Rect>>(probe.slantedShapes());
-            now.emplace(&node, Drawn{key, fingerprint, probe.bounds(), std::move(slanted)});
-            if (!seen || before->second.fingerprint != fingerprint) {
+            if (fresh || drawn.fingerprint != fingerprint) {
                 if (probe.bounds()) {
                     damage.push_back(grown(*probe.bounds()));
                 }
-                if (seen && before->second.area) {
-                    damage.push_back(grown(*before->second.area));
+                if (!fresh && drawn.area) {
+                    damage.push_back(grown(*drawn.area));
                 }
             }
+            auto slanted = probe.slantedShapes().empty()
+                               ? nullptr
+                               : std::make_shared<const std::vector<Rect>>(probe.slantedShapes());
+            drawn = Drawn{key, fingerprint, probe.bounds(), std::move(slanted), updates_};
         }
     }
     if (const auto* container = dynamic_cast<const Container*>(&node)) {
         for (const auto& child : container->children()) {
-            visit(*child, m, alpha, now, damage);
+            visit(*child, m, alpha, damage);
         }
     }
 }
 
 std::vector<Rect> DamageTracker::update(const Stage& stage) {
-    Frame now;
+    ++updates_;
     std::vector<Rect> damage;
     for (const auto& child : stage.children()) {
-        visit(*child, Matrix{}, 1, now, damage);
+        visit(*child, Matrix{}, 1, damage);
     }
-    for (const auto& [node, drawn] : last_) {
-        if (now.count(node) == 0 && drawn.area) {
-            damage.push_back(grown(*drawn.area));
+    std::erase_if(last_, [this, &damage](const auto& entry) {
+        const Drawn& gone = entry.second;
+        if (gone.update == updates_) {
+            return false;
         }
-    }
-    last_ = std::move(now);
+        if (gone.area) {
+            damage.push_back(grown(*gone.area));
+        }
+        return true;
+    });
     if (first_) {
         first_ = false;
         return {Rect{0, 0, Stage::WIDTH, Stage::HEIGHT}};

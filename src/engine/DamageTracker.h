@@ -35,6 +35,7 @@ public:
         std::uint64_t fingerprint;
         std::optional<Rect> area;
         std::shared_ptr<const std::vector<Rect>> slanted;
+        std::uint64_t update; // the last that found it
     };
     // Draws the stage as the last update found it: with areas, only the pictures that reach into
     // them; each picture through the painter's drawRetained, known by its fingerprint.
@@ -45,15 +46,17 @@ public:
     static bool reaches(const Drawn& picture, const std::vector<Rect>& areas);
 
 private:
+    // Kept from update to update, so an object that stays costs a look-up, not an insertion.
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
 
     static std::vector<Rect> merged(std::vector<Rect> areas);
     std::vector<Rect> reachedBack(std::vector<Rect> areas) const;
     bool reachBack(Rect& area) const;
-    void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha, Frame& now,
-               std::vector<Rect>& damage) const;
+    void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha,
+               std::vector<Rect>& damage);
 
     Frame last_;
+    std::uint64_t updates_ = 0;
     bool first_ = true;
 };
 
