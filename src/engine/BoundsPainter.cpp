@@ -46,6 +46,22 @@ void BoundsPainter::rotate(double radians) {
     matrix_ = Matrix::of(0, 0, 1, 1, radians * 180.0 / std::numbers::pi).then(matrix_);
 }
 
+void BoundsPainter::beginPath() {
+    path_.reset();
+    pathAxisAligned_ = true;
+}
+
+// Lines and curves count as slanted even when they happen to run straight.
+void BoundsPainter::moveTo(double x, double y) {
+    pathAxisAligned_ = false;
+    addPoint(x, y);
+}
+
+void BoundsPainter::lineTo(double x, double y) {
+    pathAxisAligned_ = false;
+    addPoint(x, y);
+}
+
 void BoundsPainter::addPoint(double x, double y) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
         return;
@@ -62,25 +78,30 @@ void BoundsPainter::addBox(double x, double y, double w, double h) {
 }
 
 void BoundsPainter::quadraticCurveTo(double cx, double cy, double x, double y) {
+    pathAxisAligned_ = false;
     addPoint(cx, cy);
     addPoint(x, y);
 }
 
 void BoundsPainter::bezierCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
+    pathAxisAligned_ = false;
     addPoint(c1x, c1y);
     addPoint(c2x, c2y);
     addPoint(x, y);
 }
 
 void BoundsPainter::arc(double cx, double cy, double radius, double, double, bool) {
+    pathAxisAligned_ = false;
     addBox(cx - radius, cy - radius, 2 * radius, 2 * radius);
 }
 
 void BoundsPainter::ellipse(double cx, double cy, double rx, double ry) {
+    pathAxisAligned_ = false;
     addBox(cx - rx, cy - ry, 2 * rx, 2 * ry);
 }
 
 void BoundsPainter::rect(double x, double y, double w, double h) {
+    pathAxisAligned_ = pathAxisAligned_ && matrix_.b == 0 && matrix_.c == 0;
     addBox(x, y, w, h);
 }
 
@@ -88,14 +109,26 @@ double BoundsPainter::scaleFactor() const {
     return std::max(std::hypot(matrix_.a, matrix_.b), std::hypot(matrix_.c, matrix_.d));
 }
 
-void BoundsPainter::stroke(const Paint&, double lineWidth) {
-    include(path_, lineWidth * scaleFactor() / 2);
+void BoundsPainter::fill(const Paint&) {
+    include(path_, 0, pathAxisAligned_);
 }
 
-void BoundsPainter::include(const std::optional<Rect>& box, double margin) {
+void BoundsPainter::stroke(const Paint&, double lineWidth) {
+    include(path_, lineWidth * scaleFactor() / 2, pathAxisAligned_);
+}
+
+// A clip draws nothing, but its edges cut what is drawn under it.
+void BoundsPainter::clip() {
+    if (path_) {
+        shapeDrawn(*path_, pathAxisAligned_);
+    }
+}
+
+void BoundsPainter::include(const std::optional<Rect>& box, double margin, bool axisAligned) {
     if (box) {
-        bounds_ =
-            unite(bounds_, Rect{box->x - margin, box->y - margin, box->w + 2 * margin, box->h + 2 * margin});
+        const Rect drawn{box->x - margin, box->y - margin, box->w + 2 * margin, box->h + 2 * margin};
+        bounds_ = unite(bounds_, drawn);
+        shapeDrawn(drawn, axisAligned);
     }
 }
 
@@ -118,12 +151,13 @@ void BoundsPainter::drawPicture(const Picture&, double x, double y, double w, do
     includeBox(x, y, w, h);
 }
 
-// A box drawn whole, outside the current path, which stays as it was.
+// A box drawn whole, outside the current path, which stays as it was. Text and pictures are
+// smoothed inside it, so they never count as axis-aligned.
 void BoundsPainter::includeBox(double x, double y, double w, double h) {
     const auto keep = path_;
     path_.reset();
     addBox(x, y, w, h);
-    include(path_, 0);
+    include(path_, 0, false);
     path_ = keep;
 }
 

@@ -25,9 +25,9 @@ public:
     void rotate(double radians) override;
     void multiplyAlpha(double) override {}
 
-    void beginPath() override { path_.reset(); }
-    void moveTo(double x, double y) override { addPoint(x, y); }
-    void lineTo(double x, double y) override { addPoint(x, y); }
+    void beginPath() override;
+    void moveTo(double x, double y) override;
+    void lineTo(double x, double y) override;
     void quadraticCurveTo(double cx, double cy, double x, double y) override;
     void bezierCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override;
     void arc(double cx, double cy, double radius, double, double, bool) override;
@@ -35,25 +35,32 @@ public:
     void rect(double x, double y, double w, double h) override;
     void closePath() override {}
 
-    void fill(const Paint&) override { include(path_, 0); }
+    void fill(const Paint&) override;
     void stroke(const Paint&, double lineWidth) override;
-    void clip() override {}
+    void clip() override;
 
     void fillText(const std::string& text, double x, double y, const Font& font, const Paint&,
                   TextAlign align, TextBaseline baseline) override;
     double measureText(const std::string& text, const Font& font) override;
     void drawPicture(const Picture& picture, double x, double y, double w, double h) override;
 
+protected:
+    // Each shape filled, stroked, written or clipped to, with its box on the stage (margin included)
+    // and whether all its edges run along the stage's axes (rectangles under a transform that neither
+    // rotates nor skews).
+    virtual void shapeDrawn(const Rect&, bool) {}
+
 private:
     void addPoint(double x, double y);
     void addBox(double x, double y, double w, double h);
     void includeBox(double x, double y, double w, double h);
-    void include(const std::optional<Rect>& box, double margin);
+    void include(const std::optional<Rect>& box, double margin, bool axisAligned);
     double scaleFactor() const;
 
     std::vector<Matrix> stack_;
     Matrix matrix_;
     std::optional<Rect> path_;
+    bool pathAxisAligned_ = true;
     std::optional<Rect> bounds_;
 };
 

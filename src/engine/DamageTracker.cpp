@@ -27,15 +27,15 @@ Rect grown(const Rect& r) {
     return {r.x - MARGIN, r.y - MARGIN, r.w + 2 * MARGIN, r.h + 2 * MARGIN};
 }
 
-// A rasteriser works a gradient out along each row from where the row's span starts, a step at a
-// time; a span that started in the middle of a shape could come out a shade off the one drawn whole.
-// Areas that reach the stage's left edge start every span where a full redraw starts it.
-Rect fromTheLeftEdge(const Rect& r) {
-    return {0, r.y, std::max(0.0, r.x + r.w), r.h};
-}
-
 bool overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Whether the area's left edge runs through the shape, inside the stage (whose own edge cuts a full
+// redraw there too).
+bool cutsOnItsLeft(const Rect& area, const Rect& shape) {
+    return area.x > 0 && shape.x < area.x && area.x < shape.x + shape.w && shape.y < area.y + area.h &&
+           area.y < shape.y + shape.h;
 }
 
 Rect around(const std::vector<Rect>& areas) {
@@ -50,8 +50,8 @@ Rect around(const std::vector<Rect>& areas) {
 }
 } // namespace
 
-void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, double parentAlpha, Frame& now,
-                          std::vector<Rect>& damage) const {
+void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, double parentAlpha,
+                          std::vector<Rect>& damage) {
     if (!node.visible || node.alpha <= 0) {
         return;
     }
@@ -59,53 +59,98 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
     const double alpha = parentAlpha * node.alpha;
     if (node.drawsItself()) {
         const std::size_t key = withPlace(node.pictureKey(), m, alpha);
-        auto before = last_.find(&node);
-        const bool seen = before != last_.end();
-        if (seen && before->second.key == key) {
-            now.emplace(&node, before->second);
+        const auto [found, fresh] = last_.try_emplace(&node);
+        Drawn& drawn = found->second;
+        if (!fresh && drawn.key == key) {
+            drawn.update = updates_;
         } else {
             PictureProbe probe(m);
             node.paintOwn(probe);
             const std::uint64_t fingerprint = withPlace(probe.fingerprint(), m, alpha);
-            now.emplace(&node, Drawn{key, fingerprint, probe.bounds()});
-            if (!seen || before->second.fingerprint != fingerprint) {
+            if (fresh || drawn.fingerprint != fingerprint) {
                 if (probe.bounds()) {
                     damage.push_back(grown(*probe.bounds()));
                 }
-                if (seen && before->second.area) {
-                    damage.push_back(grown(*before->second.area));
+                if (!fresh && drawn.area) {
+                    damage.push_back(grown(*drawn.area));
                 }
             }
+            auto slanted = probe.slantedShapes().empty()
+                               ? nullptr
+                               : std::make_shared<const std::vector<Rect>>(probe.slantedShapes());
+            drawn = Drawn{key, fingerprint, probe.bounds(), std::move(slanted), updates_};
         }
     }
     if (const auto* container = dynamic_cast<const Container*>(&node)) {
         for (const auto& child : container->children()) {
-            visit(*child, m, alpha, now, damage);
+            visit(*child, m, alpha, damage);
         }
     }
 }
 
 std::vector<Rect> DamageTracker::update(const Stage& stage) {
-    Frame now;
+    ++updates_;
     std::vector<Rect> damage;
     for (const auto& child : stage.children()) {
-        visit(*child, Matrix{}, 1, now, damage);
+        visit(*child, Matrix{}, 1, damage);
     }
-    for (const auto& [node, drawn] : last_) {
-        if (now.count(node) == 0 && drawn.area) {
-            damage.push_back(grown(*drawn.area));
+    std::erase_if(last_, [this, &damage](const auto& entry) {
+        const Drawn& gone = entry.second;
+        if (gone.update == updates_) {
+            return false;
         }
-    }
-    std::transform(damage.begin(), damage.end(), damage.begin(), fromTheLeftEdge);
-    last_ = std::move(now);
+        if (gone.area) {
+            damage.push_back(grown(*gone.area));
+        }
+        return true;
+    });
     if (first_) {
         first_ = false;
         return {Rect{0, 0, Stage::WIDTH, Stage::HEIGHT}};
     }
-    if (damage.size() > MAX_AREAS) {
-        return {around(damage)};
+    if (damage.empty()) {
+        return {};
     }
-    return merged(std::move(damage));
+    return reachedBack(damage.size() > MAX_AREAS ? std::vector<Rect>{around(damage)}
+                                                 : merged(std::move(damage)));
+}
+
+// Reaching back can make areas overlap, and joining them can give a left edge that cuts again.
+std::vector<Rect> DamageTracker::reachedBack(std::vector<Rect> areas) const {
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (Rect& area : areas) {
+            moved = reachBack(area) || moved;
+        }
+        if (moved) {
+            areas = merged(std::move(areas));
+        }
+    }
+    return areas;
+}
+
+// Moves the area's left edge back past each slanted shape it cuts, as far as the shape's antialiasing
+// reaches; true when it moved.
+bool DamageTracker::reachBack(Rect& area) const {
+    bool moved = false;
+    for (bool again = true; again;) {
+        again = false;
+        for (const auto& [node, picture] : last_) {
+            if (!picture.slanted || !picture.area || !overlap(grown(*picture.area), area)) {
+                continue;
+            }
+            for (const Rect& shape : *picture.slanted) {
+                const Rect reach = grown(shape);
+                if (cutsOnItsLeft(area, reach)) {
+                    const double left = std::max(0.0, reach.x);
+                    area.w += area.x - left;
+                    area.x = left;
+                    again = moved = true;
+                }
+            }
+        }
+    }
+    return moved;
 }
 
 void DamageTracker::render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const {

@@ -3,6 +3,7 @@
 #include "engine/Geometry.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -18,19 +19,23 @@ class Stage;
 // its opacity changed, or when it appeared or went; the area is where it was drawn before and where
 // it is drawn now. What it draws is first judged by its picture key (symbol, frame, name, variables);
 // when that moved, by a fingerprint of its drawing calls, so a frame that draws as the one before
-// (a pause counting ticks) changes nothing. Areas reach from the stage's left edge, so a redrawn row
-// starts where it starts in a full redraw. A change of stacking order alone is not seen.
+// (a pause counting ticks) changes nothing. A rasteriser works a slanted or curved edge out along
+// each row from where the row is cut, so an area reaches back past every such shape its left edge
+// would cut, and those shapes come out as in a full redraw. A change of stacking order alone is not
+// seen.
 class DamageTracker {
 public:
     // The changed areas in stage units; the whole stage on the first call and after forget().
     std::vector<Rect> update(const Stage& stage);
     void forget() { first_ = true; }
-    // An object's own picture as the last update found it: its fingerprint (with its place) and the
-    // stage box it covers, nothing when it draws nothing.
+    // An object's own picture as the last update found it: its fingerprint (with its place), the
+    // stage box it covers (nothing when it draws nothing) and the boxes of its slanted shapes.
     struct Drawn {
         std::size_t key;
         std::uint64_t fingerprint;
         std::optional<Rect> area;
+        std::shared_ptr<const std::vector<Rect>> slanted;
+        std::uint64_t update; // the last that found it
     };
     // Draws the stage as the last update found it: with areas, only the pictures that reach into
     // them; each picture through the painter's drawRetained, known by its fingerprint.
@@ -41,13 +46,17 @@ public:
     static bool reaches(const Drawn& picture, const std::vector<Rect>& areas);
 
 private:
+    // Kept from update to update, so an object that stays costs a look-up, not an insertion.
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
 
     static std::vector<Rect> merged(std::vector<Rect> areas);
-    void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha, Frame& now,
-               std::vector<Rect>& damage) const;
+    std::vector<Rect> reachedBack(std::vector<Rect> areas) const;
+    bool reachBack(Rect& area) const;
+    void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha,
+               std::vector<Rect>& damage);
 
     Frame last_;
+    std::uint64_t updates_ = 0;
     bool first_ = true;
 };
 

@@ -45,6 +45,12 @@ void PictureProbe::mix(const Paint& paint) {
     }
 }
 
+void PictureProbe::shapeDrawn(const Rect& box, bool axisAligned) {
+    if (!axisAligned) {
+        slanted_.push_back(box);
+    }
+}
+
 void PictureProbe::note(Call call, std::initializer_list<double> arguments) {
     mix(static_cast<std::uint64_t>(call));
     for (double v : arguments) {

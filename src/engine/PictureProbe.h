@@ -3,6 +3,7 @@
 #include "engine/BoundsPainter.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,10 @@ public:
     explicit PictureProbe(Matrix start = {});
 
     std::uint64_t fingerprint() const { return hash_; }
+    // The boxes of the shapes drawn with slanted or curved edges, text and pictures: a rasteriser
+    // works those out along each row from where the row is cut, so a clip that cuts one on its left
+    // can draw it a shade off.
+    const std::vector<Rect>& slantedShapes() const { return slanted_; }
 
     void save() override;
     void restore() override;
@@ -41,6 +46,9 @@ public:
     void fillText(const std::string& text, double x, double y, const Font& font, const Paint& paint,
                   TextAlign align, TextBaseline baseline) override;
     void drawPicture(const Picture& picture, double x, double y, double w, double h) override;
+
+protected:
+    void shapeDrawn(const Rect& box, bool axisAligned) override;
 
 private:
     enum class Call : std::uint64_t {
@@ -73,6 +81,7 @@ private:
     void mix(const Color& color);
 
     std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+    std::vector<Rect> slanted_;
 };
 
 } // namespace engine

@@ -55,6 +55,8 @@ protected:
         tracker.update(*stage);
     }
 
+    static engine::Paint paint() { return engine::Paint::solid(engine::Color::rgb(0x806040)); }
+
     static bool covers(const std::vector<Rect>& areas, Rect r) {
         for (const Rect& a : areas) {
             if (a.x <= r.x && a.y <= r.y && a.x + a.w >= r.x + r.w && a.y + a.h >= r.y + r.h) {
@@ -133,6 +135,60 @@ TEST_F(DamageFixture, ManyChangesBecomeOneBox) {
         stage->addChild(boxes.back());
     }
     EXPECT_EQ(tracker.update(*stage).size(), 1u);
+}
+
+// A change right of a slanted shape in the same rows reaches back past the shape's left edge, so
+// the shape is drawn from where a full redraw starts its rows; straight-edged shapes are cut anywhere.
+TEST_F(DamageFixture, AnAreaReachesBackPastTheSlantedShapesItsLeftEdgeWouldCut) {
+    struct Case {
+        const char* name;
+        std::function<void(engine::Painter&)> draw;
+        double left; // of the area around a change at x 400, in stage units
+    };
+    const std::vector<Case> cases = {
+        {"NothingUnderIt", [](engine::Painter&) {}, 398},
+        {"AStraightBand", [](engine::Painter& p) { p.fillRect(0, 40, 600, 40, paint()); }, 398},
+        {"ACircleAcrossItsEdge", [](engine::Painter& p) { p.fillCircle(390, 60, 30, paint()); }, 358},
+        {"ACircleAboveIt", [](engine::Painter& p) { p.fillCircle(390, 10, 8, paint()); }, 398},
+        {"ACircleWhollyInside", [](engine::Painter& p) { p.fillCircle(410, 60, 5, paint()); }, 398},
+        {"ACircleLeftOfIt", [](engine::Painter& p) { p.fillCircle(300, 60, 30, paint()); }, 398},
+        // The first circle's box takes the edge into the second, and that one's further.
+        {"ARowOfCircles",
+         [](engine::Painter& p) {
+             p.fillCircle(390, 60, 30, paint());
+             p.fillCircle(340, 60, 30, paint());
+         },
+         308},
+        {"ATiltedBandFromTheLeftEdge",
+         [](engine::Painter& p) {
+             p.beginPath();
+             p.moveTo(0, 40);
+             p.lineTo(600, 50);
+             p.lineTo(600, 80);
+             p.lineTo(0, 70);
+             p.fill(paint());
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        engine::Symbol scenery;
+        scenery.name = std::string("scenery") + c.name;
+        scenery.draw = [&c](engine::Painter& p, const engine::Clip&) { c.draw(p); };
+        library.define(scenery);
+        auto shapes = library.create(scenery.name);
+        stage->addChildAt(shapes, 1);
+        square->x = 400;
+        ASSERT_FALSE(tracker.update(*stage).empty()) << c.name;
+        square->gotoAndStop(2);
+        const auto areas = tracker.update(*stage);
+        ASSERT_EQ(areas.size(), 1u) << c.name;
+        EXPECT_DOUBLE_EQ(areas[0].x, c.left) << c.name;
+        EXPECT_DOUBLE_EQ(areas[0].x + areas[0].w, 422) << c.name << ": only the left edge moves";
+        stage->removeChild(shapes.get());
+        square->gotoAndStop(1);
+        square->x = 100;
+        tracker.update(*stage);
+    }
 }
 
 TEST(BoundsPainter, CoversWhatIsDrawn) {

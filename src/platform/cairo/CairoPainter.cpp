@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace platform {
 
@@ -89,6 +90,17 @@ namespace {
 // Antialiasing and the rounding of a picture's box reach this far past it, in pixels.
 constexpr int LAYER_MARGIN = 2;
 constexpr std::size_t BYTES_PER_PIXEL = 4;
+// A stroke's mitred corner reaches at most this many line widths past the path (cairo's default
+// miter limit of 10, over two).
+constexpr double MITER_REACH = 5;
+
+bool sameMatrix(const cairo_matrix_t& a, const cairo_matrix_t& b) {
+    return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+}
+
+double userScale(const cairo_matrix_t& m) {
+    return std::max(std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy));
+}
 } // namespace
 
 CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
@@ -101,10 +113,14 @@ CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
 void CairoPainter::save() {
     cairo_save(cr_);
     states_.push_back(state());
+    state().clipped = false;
 }
 
 void CairoPainter::restore() {
     if (states_.size() > 1) {
+        if (state().clipped) {
+            clipBox_.reset();
+        }
         states_.pop_back();
         cairo_restore(cr_);
     }
@@ -142,24 +158,31 @@ void CairoPainter::multiplyAlpha(double alpha) {
 
 void CairoPainter::beginPath() {
     cairo_new_path(cr_);
+    path_ = {};
 }
 
 void CairoPainter::moveTo(double x, double y) {
     if (acts({x, y})) {
-        cairo_move_to(cr_, x, y);
+        addStep(PathStep::Kind::Move, {x, y});
     }
 }
 
 void CairoPainter::lineTo(double x, double y) {
     if (acts({x, y})) {
-        cairo_line_to(cr_, x, y);
+        addStep(PathStep::Kind::Line, {x, y});
     }
 }
 
+// Works from cairo's current point, so the path so far is handed over first.
 void CairoPainter::quadraticCurveTo(double cx, double cy, double x, double y) {
     if (!acts({cx, cy, x, y})) {
         return;
     }
+    handOverPath();
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    cover(matrix, cx, cy);
+    cover(matrix, x, y);
     if (!cairo_has_current_point(cr_)) {
         cairo_move_to(cr_, cx, cy);
     }
@@ -172,7 +195,7 @@ void CairoPainter::quadraticCurveTo(double cx, double cy, double x, double y) {
 
 void CairoPainter::bezierCurveTo(double c1x, double c1y, double c2x, double c2y, double x, double y) {
     if (acts({c1x, c1y, c2x, c2y, x, y})) {
-        cairo_curve_to(cr_, c1x, c1y, c2x, c2y, x, y);
+        addStep(PathStep::Kind::Curve, {c1x, c1y, c2x, c2y, x, y});
     }
 }
 
@@ -181,11 +204,8 @@ void CairoPainter::arc(double cx, double cy, double radius, double startAngle, d
     if (!acts({cx, cy, radius, startAngle, endAngle}) || radius < 0) {
         return;
     }
-    if (counterClockwise) {
-        cairo_arc_negative(cr_, cx, cy, radius, startAngle, endAngle);
-    } else {
-        cairo_arc(cr_, cx, cy, radius, startAngle, endAngle);
-    }
+    addStep(counterClockwise ? PathStep::Kind::ArcNegative : PathStep::Kind::Arc,
+            {cx, cy, radius, startAngle, endAngle});
 }
 
 void CairoPainter::ellipse(double cx, double cy, double rx, double ry) {
@@ -197,32 +217,37 @@ void CairoPainter::ellipse(double cx, double cy, double rx, double ry) {
     cairo_matrix_translate(&unitCircle, cx, cy);
     cairo_matrix_scale(&unitCircle, rx, ry);
     if (invertible(unitCircle)) {
-        cairo_save(cr_);
-        cairo_set_matrix(cr_, &unitCircle);
-        cairo_arc(cr_, 0, 0, 1, 0, 2 * std::numbers::pi);
-        cairo_restore(cr_);
+        path_.pending.push_back({PathStep::Kind::Arc, {0, 0, 1, 0, 2 * std::numbers::pi}, unitCircle});
+        coverCircle(unitCircle, 0, 0, 1);
     }
 }
 
 void CairoPainter::rect(double x, double y, double w, double h) {
     if (acts({x, y, w, h})) {
-        cairo_rectangle(cr_, x, y, w, h);
+        addStep(PathStep::Kind::Rect, {x, y, w, h});
     }
 }
 
 void CairoPainter::closePath() {
-    cairo_close_path(cr_);
+    addStep(PathStep::Kind::Close, {});
 }
 
 void CairoPainter::fill(const engine::Paint& paint) {
-    if (acts({}) && paintsSomething(paint)) {
+    if (acts({}) && paintsSomething(paint) && pathMayLand(0)) {
+        handOverPath();
         useSource(paint);
         cairo_fill_preserve(cr_);
     }
 }
 
 void CairoPainter::stroke(const engine::Paint& paint, double lineWidth) {
-    if (acts({lineWidth}) && lineWidth > 0 && paintsSomething(paint)) {
+    if (!acts({lineWidth}) || lineWidth <= 0 || !paintsSomething(paint)) {
+        return;
+    }
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    if (pathMayLand(MITER_REACH * lineWidth * userScale(matrix))) {
+        handOverPath();
         useSource(paint);
         cairo_set_line_width(cr_, lineWidth);
         cairo_stroke_preserve(cr_);
@@ -231,8 +256,132 @@ void CairoPainter::stroke(const engine::Paint& paint, double lineWidth) {
 
 void CairoPainter::clip() {
     if (acts({})) {
+        handOverPath();
         cairo_clip_preserve(cr_);
+        state().clipped = true;
+        clipBox_.reset();
     }
+}
+
+void CairoPainter::addStep(PathStep::Kind kind, std::array<double, 6> values) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    switch (kind) {
+    case PathStep::Kind::Move:
+    case PathStep::Kind::Line:
+        cover(matrix, values[0], values[1]);
+        break;
+    case PathStep::Kind::Curve:
+        for (std::size_t i = 0; i < 6; i += 2) {
+            cover(matrix, values[i], values[i + 1]);
+        }
+        break;
+    case PathStep::Kind::Arc:
+    case PathStep::Kind::ArcNegative:
+        coverCircle(matrix, values[0], values[1], values[2]);
+        break;
+    case PathStep::Kind::Rect:
+        cover(matrix, values[0], values[1]);
+        cover(matrix, values[0] + values[2], values[1]);
+        cover(matrix, values[0], values[1] + values[3]);
+        cover(matrix, values[0] + values[2], values[1] + values[3]);
+        break;
+    case PathStep::Kind::Close:
+        break;
+    }
+    path_.pending.push_back({kind, values, matrix});
+}
+
+void CairoPainter::cover(const cairo_matrix_t& matrix, double x, double y) {
+    extend(path_.covered, matrix, x, y);
+}
+
+void CairoPainter::extend(std::optional<Box>& box, const cairo_matrix_t& matrix, double x, double y) {
+    cairo_matrix_transform_point(&matrix, &x, &y);
+    if (!box) {
+        box = Box{x, y, x, y};
+    }
+    *box = {std::min(box->x0, x), std::min(box->y0, y), std::max(box->x1, x), std::max(box->y1, y)};
+}
+
+// The box around the whole circle, which holds any arc of it and the line to its start from a
+// point already covered.
+void CairoPainter::coverCircle(const cairo_matrix_t& matrix, double cx, double cy, double radius) {
+    const double rx = radius * (std::abs(matrix.xx) + std::abs(matrix.xy));
+    const double ry = radius * (std::abs(matrix.yx) + std::abs(matrix.yy));
+    double x = cx, y = cy;
+    cairo_matrix_transform_point(&matrix, &x, &y);
+    const cairo_matrix_t device{1, 0, 0, 1, 0, 0};
+    cover(device, x - rx, y - ry);
+    cover(device, x + rx, y + ry);
+}
+
+void CairoPainter::handOverPath() {
+    if (path_.pending.empty()) {
+        return;
+    }
+    cairo_matrix_t current;
+    cairo_get_matrix(cr_, &current);
+    const cairo_matrix_t* set = &current;
+    for (const PathStep& step : path_.pending) {
+        if (!sameMatrix(*set, step.matrix)) {
+            cairo_set_matrix(cr_, &step.matrix);
+            set = &step.matrix;
+        }
+        const auto& v = step.values;
+        switch (step.kind) {
+        case PathStep::Kind::Move:
+            cairo_move_to(cr_, v[0], v[1]);
+            break;
+        case PathStep::Kind::Line:
+            cairo_line_to(cr_, v[0], v[1]);
+            break;
+        case PathStep::Kind::Curve:
+            cairo_curve_to(cr_, v[0], v[1], v[2], v[3], v[4], v[5]);
+            break;
+        case PathStep::Kind::Arc:
+            cairo_arc(cr_, v[0], v[1], v[2], v[3], v[4]);
+            break;
+        case PathStep::Kind::ArcNegative:
+            cairo_arc_negative(cr_, v[0], v[1], v[2], v[3], v[4]);
+            break;
+        case PathStep::Kind::Rect:
+            cairo_rectangle(cr_, v[0], v[1], v[2], v[3]);
+            break;
+        case PathStep::Kind::Close:
+            cairo_close_path(cr_);
+            break;
+        }
+    }
+    if (set != &current) {
+        cairo_set_matrix(cr_, &current);
+    }
+    path_.pending.clear();
+}
+
+bool CairoPainter::pathMayLand(double reach) {
+    if (!path_.covered) {
+        return false;
+    }
+    const Box& clip = clipBox();
+    const Box& path = *path_.covered;
+    const double margin = reach + LAYER_MARGIN;
+    return path.x0 - margin < clip.x1 && clip.x0 < path.x1 + margin && path.y0 - margin < clip.y1 &&
+           clip.y0 < path.y1 + margin;
+}
+
+// Cairo gives the extents in user space; put back on the output they hold the clip's box.
+const CairoPainter::Box& CairoPainter::clipBox() {
+    if (!clipBox_) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
+        cairo_matrix_t matrix;
+        cairo_get_matrix(cr_, &matrix);
+        for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+            extend(clipBox_, matrix, x, y);
+        }
+    }
+    return *clipBox_;
 }
 
 void CairoPainter::fillText(const std::string& text, double x, double y, const engine::Font& font,
@@ -303,6 +452,9 @@ void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
     }
     cairo_clip(cr_);
     cairo_set_matrix(cr_, &matrix);
+    path_ = {};
+    state().clipped = true;
+    clipBox_.reset();
     // Shapes that meet along an edge inside a pixel let what lies under them show through there, as
     // black does in a full redraw; so does it here.
     cairo_save(cr_);
@@ -348,10 +500,14 @@ cairo_surface_t* CairoPainter::drawLayer(const PixelBox& box, const cairo_matrix
     cairo_t* const outer = cr_;
     std::vector<State> outerStates{State{}};
     std::swap(outerStates, states_);
+    Path outerPath = std::exchange(path_, Path{});
+    const std::optional<Box> outerClip = std::exchange(clipBox_, std::nullopt);
     cr_ = layerCr;
     draw(*this);
     cr_ = outer;
     states_ = std::move(outerStates);
+    path_ = std::move(outerPath);
+    clipBox_ = outerClip;
     cairo_destroy(layerCr);
     cairo_surface_flush(layer);
     return layer;

@@ -7,7 +7,9 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -15,7 +17,9 @@ namespace platform {
 // Draws the stage through a cairo context it does not own, stretched onto width x height pixels,
 // each axis on its own. Follows canvas rules where cairo differs: the path survives fill, stroke,
 // clip and text; global alpha lives in save/restore; an unmatched restore, a non-finite argument
-// and a collapsing transform are harmless (the last draws nothing until restore).
+// and a collapsing transform are harmless (the last draws nothing until restore). A path is handed
+// to cairo only once it is filled, stroked or clipped to where it can land inside the clip, so a
+// redraw of a few areas costs little for the shapes outside them.
 class CairoPainter : public engine::Painter {
 public:
     CairoPainter(cairo_t* cr, int width, int height);
@@ -60,6 +64,22 @@ private:
     struct State {
         double alpha = 1;
         bool collapsed = false;
+        bool clipped = false; // since the matching save
+    };
+    // A step of the path not yet handed to cairo, with the transform it was given under.
+    struct PathStep {
+        enum class Kind { Move, Line, Curve, Arc, ArcNegative, Rect, Close };
+        Kind kind;
+        std::array<double, 6> values;
+        cairo_matrix_t matrix;
+    };
+    // A box in output pixels.
+    struct Box {
+        double x0, y0, x1, y1;
+    };
+    struct Path {
+        std::vector<PathStep> pending;
+        std::optional<Box> covered; // by every step since beginPath, handed over or not
     };
 
     State& state() { return states_.back(); }
@@ -69,6 +89,15 @@ private:
     void useSource(const engine::Paint& paint);
     cairo_pattern_t* createGradient(const engine::Paint& paint) const;
     void showLayoutAt(PangoLayout* layout, double left, double top);
+    void addStep(PathStep::Kind kind, std::array<double, 6> values);
+    void cover(const cairo_matrix_t& matrix, double x, double y);
+    static void extend(std::optional<Box>& box, const cairo_matrix_t& matrix, double x, double y);
+    void coverCircle(const cairo_matrix_t& matrix, double cx, double cy, double radius);
+    // Hands the pending steps to cairo, each under its own transform.
+    void handOverPath();
+    // Whether the path, its antialiasing and a reach in output pixels past it, touch the clip.
+    bool pathMayLand(double reach);
+    const Box& clipBox();
     struct PixelBox {
         int x, y, w, h;
     };
@@ -81,6 +110,8 @@ private:
     cairo_t* cr_;
     int width_, height_;
     std::vector<State> states_{State{}};
+    Path path_;
+    std::optional<Box> clipBox_; // the clip's extents, until the clip changes
     TextLayoutCache texts_;
     RadialGradientCache radials_;
     PictureLayers layers_;

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <numbers>
 #include <ostream>
 #include <set>
 #include <string>
@@ -334,6 +336,112 @@ TEST_F(StageTest, ClipLimitsDrawingUntilRestore) {
     EXPECT_TRUE(near(at(50, 50), rgba(RED), 0));
     EXPECT_TRUE(near(at(150, 150), rgba(WHITE), 0));
     EXPECT_TRUE(near(at(450, 420), rgba(BLUE), 0));
+}
+
+// ---- Paths outside the clip
+
+bool samePixels(PngCanvas& a, PngCanvas& b) {
+    return std::memcmp(a.pixels(), b.pixels(), static_cast<std::size_t>(a.stride()) * a.height()) == 0;
+}
+
+// A path built under several transforms, with every kind of step.
+void buildMixedPath(Painter& p) {
+    p.beginPath();
+    p.save();
+    p.translate(400, 300);
+    p.rotate(0.4);
+    p.moveTo(0, 0);
+    p.lineTo(80, 10);
+    p.arc(60, 60, 30, 0, 2, false);
+    p.restore();
+    p.bezierCurveTo(420, 420, 380, 440, 360, 400);
+    p.quadraticCurveTo(340, 360, 400, 300);
+    p.ellipse(500, 400, 40, 20);
+    p.rect(300, 420, 50, 30);
+    p.closePath();
+}
+
+// What is left out while a path lies outside the clip is drawn when a later fill can land.
+TEST_F(StageTest, APathOutsideTheClipDrawsAsBuiltOnceTheClipLetsItThrough) {
+    PngCanvas whole(600, 480);
+    whole.clear(WHITE);
+    buildMixedPath(whole.painter());
+    whole.painter().fill(Paint::solid(RED));
+
+    painter.save();
+    painter.beginPath();
+    painter.rect(0, 0, 100, 100);
+    painter.clip();
+    buildMixedPath(painter);
+    painter.fill(Paint::solid(RED));
+    PngCanvas blank(600, 480);
+    blank.clear(WHITE);
+    EXPECT_TRUE(samePixels(canvas, blank)) << "the path lies wholly outside the clip";
+    painter.restore();
+    painter.fill(Paint::solid(RED));
+
+    EXPECT_TRUE(samePixels(canvas, whole));
+}
+
+TEST_F(StageTest, APathKeptOutsideTheClipSurvivesAKeptLayerDrawnMeanwhile) {
+    PngCanvas whole(600, 480);
+    whole.clear(WHITE);
+    buildMixedPath(whole.painter());
+    whole.painter().fillRect(10, 10, 40, 40, Paint::solid(BLUE));
+    buildMixedPath(whole.painter());
+    whole.painter().stroke(Paint::solid(RED), 3);
+
+    painter.save();
+    painter.beginPath();
+    painter.rect(0, 0, 100, 100);
+    painter.clip();
+    buildMixedPath(painter);
+    painter.drawRetained(7, {10, 10, 40, 40},
+                         [](Painter& p) { p.fillRect(10, 10, 40, 40, Paint::solid(BLUE)); });
+    painter.restore();
+    painter.stroke(Paint::solid(RED), 3);
+
+    EXPECT_TRUE(samePixels(canvas, whole));
+}
+
+// A stroke's width and mitred corners reach past its path; a path just outside the clip can
+// still land inside it.
+TEST_F(StageTest, AStrokeWhosePathLiesJustOutsideTheClipStillDrawsInsideIt) {
+    struct Case {
+        const char* name;
+        std::function<void(Painter&)> path;
+        double lineWidth;
+    };
+    const std::vector<Case> cases = {
+        {"WideLine",
+         [](Painter& p) {
+             p.moveTo(145, 50);
+             p.lineTo(145, 300);
+         },
+         60},
+        // The corner's tip reaches 38.6 past it, ten widths past the path's box with the width.
+        {"MitredCorner",
+         [](Painter& p) {
+             p.moveTo(310, 107);
+             p.lineTo(150, 150);
+             p.lineTo(310, 193);
+         },
+         20},
+        {"Circle", [](Painter& p) { p.arc(175, 150, 30, 0, 2 * std::numbers::pi, false); }, 60},
+    };
+    for (const Case& c : cases) {
+        canvas.clear(WHITE);
+        painter.save();
+        painter.beginPath();
+        painter.rect(0, 0, 120, 480);
+        painter.clip();
+        painter.beginPath();
+        c.path(painter);
+        painter.stroke(Paint::solid(BLACK), c.lineWidth);
+        painter.restore();
+        EXPECT_LT(at(117, 150).r, 200) << c.name;
+        EXPECT_TRUE(near(at(130, 150), rgba(WHITE), 0)) << c.name << ": outside the clip";
+    }
 }
 
 // ---- Gradients
