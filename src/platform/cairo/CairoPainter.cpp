@@ -89,7 +89,6 @@ PangoRectangle logicalExtents(PangoLayout* layout) {
 namespace {
 // Antialiasing and the rounding of a picture's box reach this far past it, in pixels.
 constexpr int LAYER_MARGIN = 2;
-constexpr std::size_t BYTES_PER_PIXEL = 4;
 // A stroke's mitred corner reaches at most this many line widths past the path (cairo's default
 // miter limit of 10, over two).
 constexpr double MITER_REACH = 5;
@@ -105,7 +104,7 @@ double userScale(const cairo_matrix_t& m) {
 
 CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
     : cr_(cr), width_(width), height_(height),
-      layers_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BYTES_PER_PIXEL / 2) {
+      layers_(PictureLayers::budgetFor(width, height)) {
     cairo_identity_matrix(cr_);
     scale(width / engine::Stage::WIDTH, height / engine::Stage::HEIGHT);
 }
@@ -441,6 +440,7 @@ CairoPainter::PixelBox CairoPainter::pixelBoxOf(const engine::Rect& stageBox, in
 }
 
 void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    radials_.startFrame();
     // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
     cairo_matrix_t matrix;
     cairo_get_matrix(cr_, &matrix);
@@ -480,9 +480,10 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     onLayer.y0 -= box.y;
     const PictureLayers::Key key{
         fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
-    cairo_surface_t* layer = layers_.find(key);
+    cairo_surface_t* layer = layers_.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
     if (layer == nullptr) {
-        layer = layers_.keep(key, drawLayer(box, onLayer, draw));
+        draw(*this);
+        return;
     }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
