@@ -14,8 +14,8 @@ std::size_t PictureLayers::KeyHash::operator()(const Key& key) const {
 }
 
 std::size_t PictureLayers::budgetFor(int width, int height) {
-    const std::size_t halfAFrame = static_cast<std::size_t>(std::max(width, 0)) *
-                                   static_cast<std::size_t>(std::max(height, 0)) * 4 / 2;
+    const std::size_t halfAFrame =
+        static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)) * 4 / 2;
     return std::min(halfAFrame, MAX_BYTES);
 }
 
@@ -42,8 +42,8 @@ cairo_surface_t* PictureLayers::layerFor(const Key& key, const std::function<cai
 }
 
 std::uint64_t PictureLayers::forget(const Key& key) {
-    const auto found =
-        std::find_if(sightings_.begin(), sightings_.end(), [&key](const Sighting& s) { return s.key == key; });
+    const auto found = std::find_if(sightings_.begin(), sightings_.end(),
+                                    [&key](const Sighting& s) { return s.key == key; });
     if (found == sightings_.end()) {
         return 0;
     }

@@ -76,7 +76,8 @@ cairo_surface_t* RadialGradientCache::image(int side, const engine::Paint& paint
 
 void RadialGradientCache::startFrame() {
     ++frame_;
-    std::erase_if(images_, [this](const auto& image) { return frame_ - image.second.lastFrame > FRAMES_UNUSED; });
+    std::erase_if(images_,
+                  [this](const auto& image) { return frame_ - image.second.lastFrame > FRAMES_UNUSED; });
 }
 
 void RadialGradientCache::addStops(cairo_pattern_t* gradient, const engine::Paint& paint, double alpha) {
