@@ -105,9 +105,9 @@ TEST(RadialGradientCache, LargeGlowsLookAsIfWorkedOutAtEveryPixel) {
     }
 }
 
-// An image no frame used for a second of frames goes (the splash's, once the menu shows); one used
-// every frame stays.
-TEST(RadialGradientCache, DropsImagesNoFrameUsedForASecond) {
+// An image no frame used for a few frames goes (the splash's, once the menu shows); one used every
+// frame stays.
+TEST(RadialGradientCache, DropsImagesNoFrameUsedForAFewFrames) {
     struct Case {
         int framesUnused;
         std::size_t imagesLeft;
@@ -121,7 +121,7 @@ TEST(RadialGradientCache, DropsImagesNoFrameUsedForASecond) {
         ASSERT_NE(pattern, nullptr);
         cairo_pattern_destroy(pattern);
     };
-    for (const Case& c : {Case{1, 2}, Case{24, 2}, Case{25, 1}, Case{100, 1}}) {
+    for (const Case& c : {Case{1, 2}, Case{4, 2}, Case{5, 1}, Case{100, 1}}) {
         platform::RadialGradientCache cache;
         use(cache, GLOW);
         use(cache, everyFrame);
