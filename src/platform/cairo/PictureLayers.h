@@ -29,8 +29,8 @@ public:
     };
 
     explicit PictureLayers(std::size_t budgetBytes) : budget_(budgetBytes) {}
-    // Half a frame of output pixels, but no more than the pictures a screen shows by turns need at
-    // the smaller sizes: larger outputs draw what does not fit directly.
+    // Half a frame of output pixels, up to a cap: the title's blink, the most any screen shows by
+    // turns, about fits at the smaller sizes; at the largest, what does not fit is drawn directly.
     static std::size_t budgetFor(int width, int height);
 
     // The layer for the key: the kept one, now the most recently used, or one drawn by draw and
@@ -57,7 +57,7 @@ private:
     };
     using Order = std::list<Entry>; // most recently used first
 
-    static constexpr std::size_t MAX_BYTES = 6 * 1024 * 1024;
+    static constexpr std::size_t MAX_BYTES = 12 * 1024 * 1024;
     // Pictures remembered as drawn without a layer; enough for a screen's pictures shown by turns.
     static constexpr std::size_t SIGHTINGS = 64;
 

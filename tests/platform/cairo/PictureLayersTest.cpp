@@ -191,15 +191,15 @@ TEST(PictureLayers, KeepsPicturesDrawnAgainWithinTheBudget) {
     }
 }
 
-// Half a frame's pixels, but never more than the cap, so a large output keeps no more than what the
-// pictures a screen shows by turns take at the smaller sizes.
+// Half a frame's pixels, but never more than the cap, so the largest output does not keep a whole
+// blink's layers.
 TEST(PictureLayers, BudgetIsHalfAFrameUpToACap) {
     struct Case {
         int width, height;
         std::size_t budget;
     };
     for (const Case& c : {Case{1280, 1024, 1280 * 1024 * 2}, Case{1920, 1080, 1920 * 1080 * 2},
-                          Case{3840, 2160, 6 << 20}, Case{0, 0, 0}, Case{-5, 100, 0}}) {
+                          Case{3840, 2160, 12 << 20}, Case{0, 0, 0}, Case{-5, 100, 0}}) {
         EXPECT_EQ(PictureLayers::budgetFor(c.width, c.height), c.budget) << c.width << "x" << c.height;
     }
 }
