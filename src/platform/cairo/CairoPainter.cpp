@@ -103,8 +103,7 @@ double userScale(const cairo_matrix_t& m) {
 } // namespace
 
 CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
-    : cr_(cr), width_(width), height_(height),
-      layers_(PictureLayers::budgetFor(width, height)) {
+    : cr_(cr), width_(width), height_(height), layers_(PictureLayers::budgetFor(width, height)) {
     cairo_identity_matrix(cr_);
     scale(width / engine::Stage::WIDTH, height / engine::Stage::HEIGHT);
 }
@@ -470,7 +469,7 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     const double pixels =
         stageBox.w * stageBox.h * (width_ / engine::Stage::WIDTH) * (height_ / engine::Stage::HEIGHT);
     if (!acts({}) || state().alpha != 1 || !finiteBox || !(pixels <= double(width_) * height_ / 8)) {
-        draw(*this);
+        drawDirectly(draw);
         return;
     }
     const PixelBox box = pixelBoxOf(stageBox, LAYER_MARGIN);
@@ -482,7 +481,7 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
         fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
     cairo_surface_t* layer = layers_.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
     if (layer == nullptr) {
-        draw(*this);
+        drawDirectly(draw);
         return;
     }
     cairo_save(cr_);
@@ -490,6 +489,18 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     cairo_set_source_surface(cr_, layer, box.x, box.y);
     cairo_paint(cr_);
     cairo_restore(cr_);
+}
+
+// The caller's path is left as a layer drawn meanwhile leaves it.
+void CairoPainter::drawDirectly(const std::function<void(engine::Painter&)>& draw) {
+    Path outerPath = std::exchange(path_, Path{});
+    cairo_path_t* handedOver = cairo_copy_path(cr_);
+    cairo_new_path(cr_);
+    draw(*this);
+    cairo_new_path(cr_);
+    cairo_append_path(cr_, handedOver);
+    cairo_path_destroy(handedOver);
+    path_ = std::move(outerPath);
 }
 
 // The painter's own state (context, alpha, collapse) is lent to the layer while it is drawn.

@@ -104,6 +104,8 @@ private:
     };
     // The pixels under a stage box, widened to whole pixels and by the margin on each side.
     PixelBox pixelBoxOf(const engine::Rect& stageBox, int margin) const;
+    // Draws a picture given to drawRetained onto the output itself.
+    void drawDirectly(const std::function<void(engine::Painter&)>& draw);
     // Draws into a new layer whose corner is at the box's, with the current transform.
     cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
                                const std::function<void(engine::Painter&)>& draw);
