@@ -89,7 +89,6 @@ PangoRectangle logicalExtents(PangoLayout* layout) {
 namespace {
 // Antialiasing and the rounding of a picture's box reach this far past it, in pixels.
 constexpr int LAYER_MARGIN = 2;
-constexpr std::size_t BYTES_PER_PIXEL = 4;
 // A stroke's mitred corner reaches at most this many line widths past the path (cairo's default
 // miter limit of 10, over two).
 constexpr double MITER_REACH = 5;
@@ -104,8 +103,7 @@ double userScale(const cairo_matrix_t& m) {
 } // namespace
 
 CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
-    : cr_(cr), width_(width), height_(height),
-      layers_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * BYTES_PER_PIXEL / 2) {
+    : cr_(cr), width_(width), height_(height), layers_(PictureLayers::budgetFor(width, height)) {
     cairo_identity_matrix(cr_);
     scale(width / engine::Stage::WIDTH, height / engine::Stage::HEIGHT);
 }
@@ -441,6 +439,7 @@ CairoPainter::PixelBox CairoPainter::pixelBoxOf(const engine::Rect& stageBox, in
 }
 
 void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    radials_.startFrame();
     // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
     cairo_matrix_t matrix;
     cairo_get_matrix(cr_, &matrix);
@@ -470,7 +469,7 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     const double pixels =
         stageBox.w * stageBox.h * (width_ / engine::Stage::WIDTH) * (height_ / engine::Stage::HEIGHT);
     if (!acts({}) || state().alpha != 1 || !finiteBox || !(pixels <= double(width_) * height_ / 8)) {
-        draw(*this);
+        drawDirectly(draw);
         return;
     }
     const PixelBox box = pixelBoxOf(stageBox, LAYER_MARGIN);
@@ -480,15 +479,28 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     onLayer.y0 -= box.y;
     const PictureLayers::Key key{
         fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
-    cairo_surface_t* layer = layers_.find(key);
+    cairo_surface_t* layer = layers_.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
     if (layer == nullptr) {
-        layer = layers_.keep(key, drawLayer(box, onLayer, draw));
+        drawDirectly(draw);
+        return;
     }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_set_source_surface(cr_, layer, box.x, box.y);
     cairo_paint(cr_);
     cairo_restore(cr_);
+}
+
+// The caller's path is left as a layer drawn meanwhile leaves it.
+void CairoPainter::drawDirectly(const std::function<void(engine::Painter&)>& draw) {
+    Path outerPath = std::exchange(path_, Path{});
+    cairo_path_t* handedOver = cairo_copy_path(cr_);
+    cairo_new_path(cr_);
+    draw(*this);
+    cairo_new_path(cr_);
+    cairo_append_path(cr_, handedOver);
+    cairo_path_destroy(handedOver);
+    path_ = std::move(outerPath);
 }
 
 // The painter's own state (context, alpha, collapse) is lent to the layer while it is drawn.

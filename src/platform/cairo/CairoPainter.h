@@ -51,8 +51,9 @@ public:
                   engine::TextBaseline baseline = engine::TextBaseline::Alphabetic) override;
     double measureText(const std::string& text, const engine::Font& font) override;
     void drawPicture(const engine::Picture& picture, double x, double y, double w, double h) override;
-    // Keeps pictures of up to an eighth of the output in layers, half a frame's pixels in all; a
-    // picture under a global alpha is drawn directly, as the alpha applies shape by shape.
+    // Keeps pictures of up to an eighth of the output in layers from their second draw on, within
+    // the budget of PictureLayers; a picture under a global alpha is drawn directly, as the alpha
+    // applies shape by shape.
     void drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
     // Clips drawing to the stage areas, each widened to whole pixels (a clip of whole pixels stays a
@@ -103,6 +104,8 @@ private:
     };
     // The pixels under a stage box, widened to whole pixels and by the margin on each side.
     PixelBox pixelBoxOf(const engine::Rect& stageBox, int margin) const;
+    // Draws a picture given to drawRetained onto the output itself.
+    void drawDirectly(const std::function<void(engine::Painter&)>& draw);
     // Draws into a new layer whose corner is at the box's, with the current transform.
     cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
                                const std::function<void(engine::Painter&)>& draw);

@@ -54,7 +54,8 @@ cairo_pattern_t* RadialGradientCache::pattern(cairo_t* cr, const engine::Paint& 
 cairo_surface_t* RadialGradientCache::image(int side, const engine::Paint& paint, double alpha) {
     std::vector<double> key = imageKey(side, paint, alpha);
     if (auto found = images_.find(key); found != images_.end()) {
-        return found->second.get();
+        found->second.lastFrame = frame_;
+        return found->second.surface.get();
     }
     if (images_.size() >= MAX_IMAGES) {
         images_.clear();
@@ -70,7 +71,13 @@ cairo_surface_t* RadialGradientCache::image(int side, const engine::Paint& paint
     cairo_paint(cr);
     cairo_pattern_destroy(gradient);
     cairo_destroy(cr);
-    return images_.emplace(std::move(key), std::move(surface)).first->second.get();
+    return images_.emplace(std::move(key), Kept{std::move(surface), frame_}).first->second.surface.get();
+}
+
+void RadialGradientCache::startFrame() {
+    ++frame_;
+    std::erase_if(images_,
+                  [this](const auto& image) { return frame_ - image.second.lastFrame > FRAMES_UNUSED; });
 }
 
 void RadialGradientCache::addStops(cairo_pattern_t* gradient, const engine::Paint& paint, double alpha) {

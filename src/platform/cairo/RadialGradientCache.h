@@ -22,6 +22,10 @@ public:
     cairo_pattern_t* pattern(cairo_t* cr, const engine::Paint& paint, double alpha);
     // Gives a gradient the stops of paint, their colours' alpha multiplied by alpha.
     static void addStops(cairo_pattern_t* gradient, const engine::Paint& paint, double alpha);
+    // A frame starts: images the last few frames did not use are dropped (the splash's, on the menu);
+    // making one again costs less than keeping it.
+    void startFrame();
+    std::size_t images() const { return images_.size(); }
 
 private:
     struct DestroySurface {
@@ -35,10 +39,17 @@ private:
     // Below this diameter on screen the gradient is drawn directly.
     static constexpr double MIN_DIAMETER = 64;
     static constexpr std::size_t MAX_IMAGES = 16;
+    static constexpr unsigned FRAMES_UNUSED = 4;
+
+    struct Kept {
+        SurfacePtr surface;
+        unsigned lastFrame;
+    };
 
     cairo_surface_t* image(int side, const engine::Paint& paint, double alpha);
 
-    std::map<std::vector<double>, SurfacePtr> images_;
+    std::map<std::vector<double>, Kept> images_;
+    unsigned frame_ = 0;
 };
 
 } // namespace platform

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -48,13 +52,30 @@ struct Drawing {
     }
 };
 
-TEST(RetainedPicture, DrawsOnceThenPutsTheSamePixelsBack) {
+int largestDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        largest = std::max(largest, std::abs(a[i] - b[i]));
+    }
+    return largest;
+}
+
+// A first draw goes directly onto the output; the second is drawn into a layer, which each draw after
+// puts back with the same pixels. Translucent ink composited through a layer rounds apart from the
+// same ink drawn directly by a level at most.
+TEST(RetainedPicture, DrawnDirectlyThenIntoALayerThenPutBackAlike) {
     Drawing d;
     d.frame(7, 100, 70, BADGE_BOX);
-    const auto first = d.pixels();
+    const auto direct = d.pixels();
     d.frame(7, 100, 70, BADGE_BOX);
-    EXPECT_EQ(d.drawn, 1) << "the second frame comes from the kept layer";
-    EXPECT_EQ(d.pixels(), first);
+    EXPECT_EQ(d.drawn, 2);
+    const auto layered = d.pixels();
+    EXPECT_LE(largestDifference(layered, direct), 1);
+    for (int frame = 0; frame < 2; ++frame) {
+        d.frame(7, 100, 70, BADGE_BOX);
+        EXPECT_EQ(d.drawn, 2) << "put back from the layer";
+        EXPECT_EQ(d.pixels(), layered);
+    }
 }
 
 TEST(RetainedPicture, AnotherFingerprintOrPlaceIsDrawnAgain) {
@@ -66,8 +87,9 @@ TEST(RetainedPicture, AnotherFingerprintOrPlaceIsDrawnAgain) {
     for (const Case& c : {Case{"OtherFingerprint", 8, 100, 70}, Case{"HalfAPixelAside", 7, 100.25, 70}}) {
         Drawing d;
         d.frame(7, 100, 70, BADGE_BOX);
+        d.frame(7, 100, 70, BADGE_BOX);
         d.frame(c.fingerprint, c.x, c.y, {BADGE_BOX.x + c.x - 100, BADGE_BOX.y, BADGE_BOX.w, BADGE_BOX.h});
-        EXPECT_EQ(d.drawn, 2) << c.name;
+        EXPECT_EQ(d.drawn, 3) << c.name;
     }
 }
 
@@ -75,14 +97,18 @@ TEST(RetainedPicture, AnotherFingerprintOrPlaceIsDrawnAgain) {
 TEST(RetainedPicture, AWholePixelAsideReusesTheLayerInItsNewPlace) {
     Drawing moved, fresh;
     moved.frame(7, 100, 70, BADGE_BOX);
+    moved.frame(7, 100, 70, BADGE_BOX);
     moved.frame(7, 102, 70, {BADGE_BOX.x + 2, BADGE_BOX.y, BADGE_BOX.w, BADGE_BOX.h});
-    EXPECT_EQ(moved.drawn, 1);
-    fresh.frame(7, 102, 70, {BADGE_BOX.x + 2, BADGE_BOX.y, BADGE_BOX.w, BADGE_BOX.h});
+    EXPECT_EQ(moved.drawn, 2);
+    for (int draw = 0; draw < 2; ++draw) { // the second into a layer of its own
+        fresh.frame(7, 102, 70, {BADGE_BOX.x + 2, BADGE_BOX.y, BADGE_BOX.w, BADGE_BOX.h});
+    }
     EXPECT_EQ(moved.pixels(), fresh.pixels());
 }
 
 // A global alpha applies shape by shape, which a layer put back under one alpha would not give.
 TEST(RetainedPicture, UnderAGlobalAlphaOrTooLargeItIsDrawnDirectly) {
+    constexpr int DRAWS = 3; // past the draw that would make a layer and the one that would put it back
     platform::PngCanvas direct(300, 240), retained(300, 240);
     for (platform::PngCanvas* canvas : {&direct, &retained}) {
         canvas->clear(Color::rgb(0x203040));
@@ -90,18 +116,15 @@ TEST(RetainedPicture, UnderAGlobalAlphaOrTooLargeItIsDrawnDirectly) {
         canvas->painter().translate(100, 70);
         canvas->painter().multiplyAlpha(0.5);
     }
-    badge(direct.painter());
-    badge(direct.painter());
     int drawn = 0;
-    retained.painter().drawRetained(1, BADGE_BOX, [&drawn](Painter& q) {
-        ++drawn;
-        badge(q);
-    });
-    retained.painter().drawRetained(1, BADGE_BOX, [&drawn](Painter& q) {
-        ++drawn;
-        badge(q);
-    });
-    EXPECT_EQ(drawn, 2);
+    for (int i = 0; i < DRAWS; ++i) {
+        badge(direct.painter());
+        retained.painter().drawRetained(1, BADGE_BOX, [&drawn](Painter& q) {
+            ++drawn;
+            badge(q);
+        });
+    }
+    EXPECT_EQ(drawn, DRAWS);
     direct.painter().restore();
     retained.painter().restore();
     EXPECT_EQ(
@@ -109,25 +132,76 @@ TEST(RetainedPicture, UnderAGlobalAlphaOrTooLargeItIsDrawnDirectly) {
 
     int large = 0;
     const auto count = [&large](Painter&) { ++large; };
-    retained.painter().drawRetained(2, {0, 0, 600, 480}, count);
-    retained.painter().drawRetained(2, {0, 0, 600, 480}, count);
-    EXPECT_EQ(large, 2) << "a picture over most of the stage is not kept";
+    for (int i = 0; i < DRAWS; ++i) {
+        retained.painter().drawRetained(2, {0, 0, 600, 480}, count);
+    }
+    EXPECT_EQ(large, DRAWS) << "a picture over most of the stage is not kept";
 }
 
-TEST(PictureLayers, DropsTheLeastRecentlyUsedPastTheBudget) {
-    const auto key = [](std::uint64_t fingerprint) { return PictureLayers::Key{fingerprint, {}, 10, 10}; };
-    const auto layer = [] { return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10); };
-    PictureLayers layers(3 * 10 * 10 * 4);
-    layers.keep(key(1), layer());
-    layers.keep(key(2), layer());
-    layers.keep(key(3), layer());
-    ASSERT_NE(layers.find(key(1)), nullptr); // 1 is now the most recently used
-    layers.keep(key(4), layer());
-    EXPECT_EQ(layers.find(key(2)), nullptr) << "the least recently used went";
-    EXPECT_NE(layers.find(key(1)), nullptr);
-    EXPECT_NE(layers.find(key(3)), nullptr);
-    EXPECT_NE(layers.find(key(4)), nullptr);
-    EXPECT_EQ(layers.bytes(), 3u * 10 * 10 * 4);
+// Each draw of a picture through the layers, as one letter: D drawn directly, M drawn into a new
+// layer, P put back from the layer made for it.
+std::string drawsThrough(PictureLayers& layers, const std::string& pictures, int side = 10) {
+    std::string outcomes;
+    std::map<char, cairo_surface_t*> made;
+    for (char picture : pictures) {
+        if (picture == ' ') {
+            continue;
+        }
+        const int size = picture == 'B' ? 2 * side : side; // B is a big one
+        bool drew = false;
+        cairo_surface_t* layer =
+            layers.layerFor(PictureLayers::Key{std::uint64_t(picture), {}, size, size}, [&] {
+                drew = true;
+                return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+            });
+        if (layer == nullptr) {
+            outcomes += drew ? '?' : 'D';
+        } else if (drew) {
+            outcomes += 'M';
+            made[picture] = layer;
+        } else {
+            outcomes += made[picture] == layer ? 'P' : '!';
+        }
+    }
+    return outcomes;
+}
+
+TEST(PictureLayers, KeepsPicturesDrawnAgainWithinTheBudget) {
+    struct Case {
+        const char* name;
+        std::string pictures;
+        std::string outcomes;
+        std::size_t keptLayers;
+    };
+    const std::vector<Case> cases{
+        {"FirstDrawnDirectlyThenIntoALayerThenPutBack", "1 1 1", "DMP", 1},
+        {"PicturesDrawnOnceTakeNoBudget", "11 22 33 56789 123", "DMDMDM DDDDD PPP", 3},
+        {"PastTheBudgetTheLeastRecentlyUsedGoes", "11 22 33 1 44 134", "DMDMDM P DM PPP", 3},
+        {"ADroppedLayerComesBackOnceTheOthersAreOlder", "11 22 33 1 44 2 2", "DMDMDM P DM D M", 3},
+        {"ANewScreensPicturesTakeTheOldOnesPlace", "11 22 33 44 55 66 456", "DMDMDM DMDMDM PPP", 3},
+        {"PicturesShownByTurnsPastTheBudgetKeepWhatFits", "1234 1234 1234 1234", "DDDD MMMD PPPD PPPD", 3},
+        {"OneLargerThanTheBudgetIsNeverKept", "BBB 11", "DDD DM", 1},
+    };
+    for (const Case& c : cases) {
+        PictureLayers layers(3 * 10 * 10 * 4);
+        std::string expected = c.outcomes;
+        std::erase(expected, ' ');
+        EXPECT_EQ(drawsThrough(layers, c.pictures), expected) << c.name;
+        EXPECT_EQ(layers.bytes(), c.keptLayers * 10 * 10 * 4) << c.name;
+    }
+}
+
+// Half a frame's pixels, but never more than the cap, so the largest output does not keep a whole
+// blink's layers.
+TEST(PictureLayers, BudgetIsHalfAFrameUpToACap) {
+    struct Case {
+        int width, height;
+        std::size_t budget;
+    };
+    for (const Case& c : {Case{1280, 1024, 1280 * 1024 * 2}, Case{1920, 1080, 1920 * 1080 * 2},
+                          Case{3840, 2160, 12 << 20}, Case{0, 0, 0}, Case{-5, 100, 0}}) {
+        EXPECT_EQ(PictureLayers::budgetFor(c.width, c.height), c.budget) << c.width << "x" << c.height;
+    }
 }
 
 } // namespace

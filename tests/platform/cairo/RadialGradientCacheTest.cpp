@@ -1,3 +1,4 @@
+#include "platform/cairo/RadialGradientCache.h"
 #include "platform/cairo/PngCanvas.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,36 @@ TEST(RadialGradientCache, LargeGlowsLookAsIfWorkedOutAtEveryPixel) {
                 << scene.name << ", round " << round;
         }
     }
+}
+
+// An image no frame used for a few frames goes (the splash's, once the menu shows); one used every
+// frame stays.
+TEST(RadialGradientCache, DropsImagesNoFrameUsedForAFewFrames) {
+    struct Case {
+        int framesUnused;
+        std::size_t imagesLeft;
+    };
+    const Paint everyFrame = Paint::radial(100, 100, 0, 100, 100, 80, GLOW.stops);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, W / 600.0, H / 480.0);
+    const auto use = [cr](platform::RadialGradientCache& cache, const Paint& paint) {
+        cairo_pattern_t* pattern = cache.pattern(cr, paint, 1);
+        ASSERT_NE(pattern, nullptr);
+        cairo_pattern_destroy(pattern);
+    };
+    for (const Case& c : {Case{1, 2}, Case{4, 2}, Case{5, 1}, Case{100, 1}}) {
+        platform::RadialGradientCache cache;
+        use(cache, GLOW);
+        use(cache, everyFrame);
+        for (int frame = 0; frame < c.framesUnused; ++frame) {
+            cache.startFrame();
+            use(cache, everyFrame);
+        }
+        EXPECT_EQ(cache.images(), c.imagesLeft) << c.framesUnused << " frames unused";
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
 }
 
 } // namespace
