@@ -26,6 +26,7 @@ void DesktopLoop::run() {
     while (!finished()) {
         advanceClock();
         parts_.system.dropExpiredToast(std::chrono::steady_clock::now());
+        parts_.sound.closeWhenQuiet(std::chrono::steady_clock::now());
         noteGameForCrashes();
         updateCursor();
         drawIfChanged();

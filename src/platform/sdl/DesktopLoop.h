@@ -3,6 +3,7 @@
 #include "engine/DamageTracker.h"
 #include "platform/common/GameSession.h"
 #include "platform/sdl/ForegroundTracker.h"
+#include "platform/sdl/SdlSoundSystem.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TickGapMeter.h"
@@ -25,6 +26,7 @@ public:
         GameSession& session;
         SdlSystemServices& system;
         SdlWindow& window;
+        SdlSoundSystem& sound;
         SimAdScreen& ads; // the stand-in ad networks' adverts, under the alerts
     };
     struct Options {
