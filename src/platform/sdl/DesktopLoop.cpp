@@ -255,6 +255,7 @@ void DesktopLoop::drawIfChanged() {
     if (!whole && areas.empty()) {
         return;
     }
+    reportDamage(areas, whole);
     const bool shown =
         whole
             ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
@@ -294,6 +295,20 @@ void DesktopLoop::reportFirstFrame() const {
     const auto processMs = ProcessClock::msSinceStart();
     std::cerr << "first frame after " << (processMs ? std::lround(*processMs) : runMs) << " ms (" << runMs
               << " ms after main)\n";
+}
+
+void DesktopLoop::reportDamage(const std::vector<engine::Rect>& areas, bool whole) const {
+    if (!options_.reportDamage) {
+        return;
+    }
+    std::cerr << "frame at " << std::lround(elapsedMs()) << " ms:";
+    if (whole) {
+        std::cerr << " whole";
+    }
+    for (const engine::Rect& area : areas) {
+        std::cerr << " " << area.x << "," << area.y << " " << area.w << "x" << area.h;
+    }
+    std::cerr << "\n";
 }
 
 void DesktopLoop::reportTickGaps() const {

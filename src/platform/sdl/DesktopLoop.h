@@ -36,6 +36,8 @@ public:
         std::chrono::steady_clock::time_point runStarted;
         // Prints at the end of the run the longest real time between two ticks, from the run's start.
         bool reportTickGaps = false;
+        // Prints each frame's redrawn areas in stage units, to show what repaints on a screen at rest.
+        bool reportDamage = false;
     };
 
     DesktopLoop(Parts parts, Options options);
@@ -64,6 +66,7 @@ private:
     // reach into them.
     void drawFrame(engine::Painter& painter, const std::vector<engine::Rect>* areas);
     void reportFirstFrame() const;
+    void reportDamage(const std::vector<engine::Rect>& areas, bool whole) const;
     void reportTickGaps() const;
 
     Parts parts_;

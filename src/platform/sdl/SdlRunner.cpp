@@ -121,7 +121,8 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
                         *device, std::move(settings), options.seed);
     DesktopLoop loop({session, system, window, sound, extensions.adScreen()},
                      {options.quitAfterMs, environmentAsks("TESSAMOR_REPORT_FIRST_FRAME"), launch.started,
-                      environmentAsks("TESSAMOR_REPORT_TICK_GAPS")});
+                      environmentAsks("TESSAMOR_REPORT_TICK_GAPS"),
+                      environmentAsks("TESSAMOR_REPORT_DAMAGE")});
     session.platform().debug = options.debug;
     session.start();
     launch.fonts.adopt();
