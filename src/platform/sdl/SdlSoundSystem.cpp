@@ -42,12 +42,18 @@ SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder, std::string library
 // The sounds are freed after the device is closed, as after a quiet close.
 SdlSoundSystem::~SdlSoundSystem() {
     if (device_ == Device::Open) {
-        closeDevice();
+        startClosing();
+    }
+    if (device_ == Device::Closing) {
+        finishClosing();
     }
 }
 
 bool SdlSoundSystem::deviceOpen() {
-    if (device_ == Device::NotAsked || device_ == Device::Quiet) {
+    if (device_ == Device::Closing) {
+        finishClosing();
+    }
+    if (device_ == Device::NotAsked || device_ == Device::Closed) {
         device_ = openDevice() ? Device::Open : Device::Unavailable;
         if (device_ == Device::Open) {
             setGlobalVolume(globalVolume_);
@@ -94,16 +100,29 @@ void SdlSoundSystem::keepSoundsFor(const Spec& spec) {
     }
 }
 
-// Every play still on ends here, so its ticket ends with it.
-void SdlSoundSystem::closeDevice() {
+// Every play still on ends here, on this thread, so its ticket ends with it; nothing touches the mixer
+// until the close has finished.
+void SdlSoundSystem::startClosing() {
     mixer_->haltChannel(-1);
-    mixer_->closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    device_ = Device::Quiet;
+    device_ = Device::Closing;
     quiet_.reset();
+    closed_ = false;
+    closer_ = std::thread([this] {
+        mixer_->closeAudio();
+        closed_ = true;
+    });
+}
+
+void SdlSoundSystem::finishClosing() {
+    closer_.join();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = Device::Closed;
 }
 
 void SdlSoundSystem::closeWhenQuiet(std::chrono::steady_clock::time_point now) {
+    if (device_ == Device::Closing && closed_) {
+        finishClosing();
+    }
     if (device_ != Device::Open) {
         return;
     }
@@ -112,7 +131,7 @@ void SdlSoundSystem::closeWhenQuiet(std::chrono::steady_clock::time_point now) {
     } else if (!quiet_) {
         quiet_ = now;
     } else if (now - *quiet_ >= QUIET_CLOSE) {
-        closeDevice();
+        startClosing();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/sdl/MixerLibrary.h"
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace platform {
@@ -44,6 +46,8 @@ public:
     bool hasDevice() { return deviceOpen(); }
     // Whether the device is open now, without opening it.
     bool deviceIsOpen() const { return device_ == Device::Open; }
+    // Whether a quiet close has finished.
+    bool deviceClosed() const { return device_ == Device::Closed; }
     // Closes the device once nothing has played for QUIET_CLOSE; called often, with the time now.
     void closeWhenQuiet(std::chrono::steady_clock::time_point now);
     // For the play's channel, while it still holds the play.
@@ -52,7 +56,7 @@ public:
 
 private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
-    enum class Device { NotAsked, Open, Quiet, Unavailable };
+    enum class Device { NotAsked, Open, Closing, Closed, Unavailable };
     struct Spec {
         int frequency = 0;
         Uint16 format = 0;
@@ -62,7 +66,8 @@ private:
 
     bool openDevice();
     bool openMixer();
-    void closeDevice();
+    void startClosing();
+    void finishClosing();
     bool deviceOpen();
     // The sounds were converted to the device's format as they loaded; another format needs them again.
     void keepSoundsFor(const Spec& spec);
@@ -78,6 +83,9 @@ private:
     Device device_ = Device::NotAsked;
     Spec spec_;                                                  // the format the sounds are loaded in
     std::optional<std::chrono::steady_clock::time_point> quiet_; // since when nothing plays
+    // Closing waits for SDL's audio thread to end, tens of milliseconds that would hold up a tick.
+    std::thread closer_;
+    std::atomic<bool> closed_{false};
     double globalVolume_ = 1;
     std::map<std::string, ChunkPtr> chunks_;                          // null: cannot be loaded
     std::map<std::pair<std::string, std::uint32_t>, ChunkPtr> tails_; // a sound from a later start

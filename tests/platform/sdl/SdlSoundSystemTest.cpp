@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -123,6 +124,14 @@ protected:
         now_ += SdlSoundSystem::QUIET_CLOSE;
         sound_.closeWhenQuiet(now_);
     }
+    // The close runs on a thread of its own; the next looks after it see it finished.
+    void waitUntilClosed() {
+        for (int i = 0; i < 2000 && !sound_.deviceClosed(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sound_.closeWhenQuiet(now_);
+        }
+        ASSERT_TRUE(sound_.deviceClosed());
+    }
 
     SdlSoundSystem sound_{folder_};
     Clock::time_point now_ = Clock::time_point{} + std::chrono::hours(1);
@@ -140,6 +149,7 @@ TEST_F(QuietSoundTest, ClosesOnlyAfterAWholeQuietSpell) {
     EXPECT_TRUE(sound_.deviceIsOpen()) << "the quiet spell counts from when the sound was seen ended";
     sound_.closeWhenQuiet(now_ + SdlSoundSystem::QUIET_CLOSE);
     EXPECT_FALSE(sound_.deviceIsOpen());
+    waitUntilClosed();
     EXPECT_FALSE(mixerOpen());
 }
 
@@ -168,6 +178,7 @@ TEST_F(QuietSoundTest, LoopingMusicKeepsItOpen) {
 TEST_F(QuietSoundTest, NeverOpenedStaysClosed) {
     closeAfterQuiet();
     EXPECT_FALSE(sound_.deviceIsOpen());
+    EXPECT_FALSE(sound_.deviceClosed());
     EXPECT_FALSE(mixerOpen());
 }
 
@@ -175,7 +186,7 @@ TEST_F(QuietSoundTest, APlayRightAfterTheCloseSounds) {
     auto effect = sound_.play("tone", 0, 1);
     Mix_HaltChannel(-1);
     closeAfterQuiet();
-    ASSERT_FALSE(mixerOpen());
+    ASSERT_FALSE(sound_.deviceIsOpen());
     auto next = sound_.play("tone", 0, 1);
     EXPECT_TRUE(sound_.deviceIsOpen());
     EXPECT_EQ(Mix_Playing(-1), 1);
@@ -189,6 +200,7 @@ TEST_F(QuietSoundTest, ReopenKeepsTheLoadedSounds) {
     auto first = sound_.play("kept", 0, 1);
     Mix_HaltChannel(-1);
     closeAfterQuiet();
+    waitUntilClosed();
     std::ofstream(folder_ / "kept.wav", std::ios::trunc) << "no longer a wave";
     CapturedDebugOutput output;
     auto again = sound_.play("kept", 0, 1);
@@ -207,6 +219,7 @@ TEST_F(QuietSoundTest, VolumesAreAsTheyWereAfterAReopen) {
     }
     Mix_HaltChannel(-1);
     closeAfterQuiet();
+    waitUntilClosed();
     auto next = sound_.play("tone", 0, 1);
     ASSERT_EQ(Mix_GroupNewer(-1), 0) << "the reopened device's first play takes the first channel";
     EXPECT_EQ(Mix_Volume(0, -1), 64);
