@@ -19,7 +19,8 @@ constexpr double STALL_MS = 250;
 } // namespace
 
 DesktopLoop::DesktopLoop(Parts parts, Options options)
-    : parts_(parts), options_(options), canvas_(parts.window), start_(std::chrono::steady_clock::now()) {}
+    : parts_(parts), options_(options), canvas_(parts.window), events_(parts.window.sdl()),
+      start_(std::chrono::steady_clock::now()) {}
 
 void DesktopLoop::run() {
     tickGaps_.startAt(std::chrono::steady_clock::now());
@@ -73,7 +74,9 @@ int DesktopLoop::msUntilDue() const {
 // Sleeps until the next thing falls due or an event comes; then takes every event waiting.
 void DesktopLoop::handleEvents() {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, msUntilDue()) == 0) {
+    const bool frameShown = frameShown_;
+    frameShown_ = false;
+    if (!events_.next(event, msUntilDue(), frameShown)) {
         return;
     }
     do {
@@ -264,6 +267,7 @@ void DesktopLoop::drawIfChanged() {
         damage_.forget();
         return;
     }
+    frameShown_ = true;
     if (!firstShown_) {
         firstShown_ = true;
         reportFirstFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/DamageTracker.h"
 #include "platform/common/GameSession.h"
+#include "platform/sdl/EventWait.h"
 #include "platform/sdl/ForegroundTracker.h"
 #include "platform/sdl/SdlSoundSystem.h"
 #include "platform/sdl/SdlSystemServices.h"
@@ -72,6 +73,7 @@ private:
     Parts parts_;
     Options options_;
     WindowCanvas canvas_;
+    EventWait events_;
     ForegroundTracker foreground_;
     std::chrono::steady_clock::time_point start_;
     engine::DamageTracker damage_;
@@ -79,6 +81,7 @@ private:
     std::optional<std::size_t> shownOverlay_;
     std::optional<std::size_t> shownAds_;
     bool firstShown_ = false;
+    bool frameShown_ = false; // since the last wait for events
     bool redraw_ = true;
     bool quit_ = false;
     engine::Point pointer_;
