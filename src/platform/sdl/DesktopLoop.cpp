@@ -25,9 +25,10 @@ DesktopLoop::DesktopLoop(Parts parts, Options options)
 void DesktopLoop::run() {
     tickGaps_.startAt(std::chrono::steady_clock::now());
     while (!finished()) {
-        advanceClock();
-        parts_.system.dropExpiredToast(std::chrono::steady_clock::now());
-        parts_.sound.closeWhenQuiet(std::chrono::steady_clock::now());
+        const auto now = std::chrono::steady_clock::now();
+        advanceClock(now);
+        parts_.system.dropExpiredToast(now);
+        parts_.sound.closeWhenQuiet(now);
         noteGameForCrashes();
         updateCursor();
         drawIfChanged();
@@ -36,8 +37,8 @@ void DesktopLoop::run() {
     reportTickGaps();
 }
 
-double DesktopLoop::elapsedMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+double DesktopLoop::elapsedMs(std::chrono::steady_clock::time_point now) const {
+    return std::chrono::duration<double, std::milli>(now - start_).count();
 }
 
 bool DesktopLoop::finished() const {
@@ -45,16 +46,16 @@ bool DesktopLoop::finished() const {
            (options_.quitAfterMs && elapsedMs() >= *options_.quitAfterMs);
 }
 
-void DesktopLoop::advanceClock() {
+void DesktopLoop::advanceClock(std::chrono::steady_clock::time_point now) {
     engine::Scheduler& scheduler = parts_.session.scheduler();
-    const double now = elapsedMs();
-    if (now - scheduler.now() > STALL_MS) {
-        scheduler.skipTicksBefore(now);
+    const double ms = elapsedMs(now);
+    if (ms - scheduler.now() > STALL_MS) {
+        scheduler.skipTicksBefore(ms);
     }
     const long long ticksBefore = scheduler.ticksRun();
-    scheduler.advanceTo(now);
+    scheduler.advanceTo(ms);
     if (scheduler.ticksRun() != ticksBefore) {
-        tickGaps_.ticked(std::chrono::steady_clock::now());
+        tickGaps_.ticked(now);
     }
 }
 
@@ -80,7 +81,7 @@ void DesktopLoop::handleEvents() {
         return;
     }
     do {
-        advanceClock();
+        advanceClock(std::chrono::steady_clock::now());
         handle(event);
     } while (!finished() && SDL_PollEvent(&event) != 0);
 }

@@ -46,9 +46,9 @@ public:
     void run();
 
 private:
-    double elapsedMs() const;
+    double elapsedMs(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) const;
     bool finished() const;
-    void advanceClock();
+    void advanceClock(std::chrono::steady_clock::time_point now);
     // A crash report says where the game was.
     void noteGameForCrashes() const;
     int msUntilDue() const;
