@@ -234,31 +234,60 @@ void drawCan(Painter& p, const Can& can) {
     p.fillRect(left, top + can.height * 0.35, w, can.height * 0.3, Paint::solid(Color{1, 1, 1, 0.25}));
 }
 
-void drawCansAndBird(Painter& p, const engine::Clip& clip) {
+void drawCans(Painter& p, const engine::Clip&) {
     ArtKit::softShadow(p, 0, 0, 80, 8, 0.3);
     for (const Can& can : CANS) {
         drawCan(p, can);
     }
-    birdAt(p, spotOn(JUMP_RESTS, clip.currentFrame(), JUMP_FRAMES, 34),
-           {0.2, 0, Color::rgb(0x3E6FA8), Color::rgb(0xF7D9B8)});
+}
+
+// The bird is a clip of its own over the cans, so its jumps repaint the bird alone and the cans stay
+// as they were drawn. Frame 1 perched, 2 in the air.
+constexpr int PERCHED = 1, AIRBORNE = 2;
+
+void drawJumpingBird(Painter& p, const engine::Clip& clip) {
+    ArtKit::bird(
+        p, {0.2, clip.currentFrame() == AIRBORNE ? 1.0 : 0.0, Color::rgb(0x3E6FA8), Color::rgb(0xF7D9B8)});
+}
+
+engine::Symbol jumpingBird() {
+    engine::Symbol s;
+    s.name = "jumpingbird";
+    s.totalFrames = AIRBORNE;
+    s.draw = drawJumpingBird;
+    return s;
+}
+
+void placeJumpingBird(engine::DisplayObject& bird, int frame) {
+    const Spot spot = spotOn(JUMP_RESTS, frame, JUMP_FRAMES, 34);
+    bird.x = spot.x;
+    bird.y = spot.y;
+    bird.scaleX = spot.facingLeft ? -1 : 1;
+    if (auto* clip = dynamic_cast<engine::Clip*>(&bird)) {
+        clip->gotoAndStop(spot.airborne ? AIRBORNE : PERCHED);
+    }
 }
 
 engine::Symbol jumper() {
-    return scenery("vogeleindjump", JUMP_FRAMES,
-                   {
-                       withSounds(hold(1, "loop1", 25, 100), "sound_can2"),
-                       withSounds(hold(9, "loop2", 125, 100), "sound_can1", "sound_can2", 30),
-                       withSounds(hold(17, "loop3", 25, 100), "sound_bird"),
-                       withSounds(hold(25, "loop4", 25, 100), "sound_can4", "sound_can4", 50),
-                       withSounds(hold(31, "loop5", 125, 100), "sound_can1"),
-                       withSounds(hold(38, "loop6", 25, 100), "sound_can3"),
-                       withSounds(hold(46, "loop7", 125, 100), "sound_can1", "sound_bird", 30),
-                       withSounds(hold(54, "loop8", 25, 100), "sound_can4"),
-                       withSounds(hold(62, "loop9", 25, 100), "sound_can2"),
-                       withSounds(hold(73, "loop10", 125, 100), "sound_can3"),
-                       withSounds(hold(81, "loop11", 25, 100), "sound_can4"),
-                   },
-                   drawCansAndBird);
+    engine::Symbol s = scenery("vogeleindjump", JUMP_FRAMES,
+                               {
+                                   withSounds(hold(1, "loop1", 25, 100), "sound_can2"),
+                                   withSounds(hold(9, "loop2", 125, 100), "sound_can1", "sound_can2", 30),
+                                   withSounds(hold(17, "loop3", 25, 100), "sound_bird"),
+                                   withSounds(hold(25, "loop4", 25, 100), "sound_can4", "sound_can4", 50),
+                                   withSounds(hold(31, "loop5", 125, 100), "sound_can1"),
+                                   withSounds(hold(38, "loop6", 25, 100), "sound_can3"),
+                                   withSounds(hold(46, "loop7", 125, 100), "sound_can1", "sound_bird", 30),
+                                   withSounds(hold(54, "loop8", 25, 100), "sound_can4"),
+                                   withSounds(hold(62, "loop9", 25, 100), "sound_can2"),
+                                   withSounds(hold(73, "loop10", 125, 100), "sound_can3"),
+                                   withSounds(hold(81, "loop11", 25, 100), "sound_can4"),
+                               },
+                               drawCans);
+    engine::Placement bird("jumpingbird", "jumpingbird", 1, JUMP_FRAMES);
+    bird.animate = placeJumpingBird;
+    s.placements.push_back(bird);
+    return s;
 }
 } // namespace
 
@@ -268,5 +297,6 @@ void SceneryArt::define(engine::SymbolLibrary& library) {
     library.define(hopper());
     library.define(looker());
     library.define(pecker());
+    library.define(jumpingBird());
     library.define(jumper());
 }

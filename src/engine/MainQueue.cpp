@@ -9,12 +9,16 @@ void MainQueue::post(std::function<void()> work) {
     }
 }
 
+// Called several times a tick, mostly with nothing waiting: an empty queue costs no batch, whose
+// making allocates.
 void MainQueue::drain() {
-    std::deque<std::function<void()>> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(work_);
+    std::unique_lock lock(mutex_);
+    if (work_.empty()) {
+        return;
     }
+    std::deque<std::function<void()>> batch;
+    batch.swap(work_);
+    lock.unlock();
     for (auto& work : batch) {
         if (closed()) {
             return;

@@ -136,6 +136,41 @@ TEST_P(JumpingBirdArtTest, HoldSoundPlaysOnceWhenTheHoldReachesItsTick) {
 INSTANTIATE_TEST_SUITE_P(Loops, JumpingBirdArtTest, ::testing::ValuesIn(HOLD_SOUNDS),
                          [](const auto& info) { return "entry" + std::to_string(info.param.entry); });
 
+// The jumping bird is a clip over the cans: it sits on a can top or the floor while its loop holds,
+// and flies, wings raised, facing the way it goes, between two rests.
+struct JumpSpotCase {
+    int frame;
+    double x, y;
+    bool facingLeft, airborne;
+};
+
+const JumpSpotCase JUMP_SPOTS[] = {
+    {1, -44, -34, false, false},                                       // on the red can
+    {5, -44 + 44.0 / 3, -34 - 16.0 / 3 - 34 * 0.8660254, false, true}, // a third of the way up
+    {11, 0, -50, false, false},                           // on the blue can, its hold's check frame
+    {14, -46, -25 - 34, true, true},                      // down to the floor, halfway
+    {17, -92, 0, false, false},                           // on the floor
+    {90, 44 - 77, -26 - 7 - 34 * 0.38268343, true, true}, // from the green can back to the red
+};
+
+class JumpSpotTest : public ArtFixture, public ::testing::WithParamInterface<JumpSpotCase> {};
+
+TEST_P(JumpSpotTest, BirdSitsOrFliesWhereTheFrameSays) {
+    const JumpSpotCase& c = GetParam();
+    engine::Clip& jumper = create("vogeleindjump");
+    jumper.gotoAndStop(c.frame);
+    auto* bird = dynamic_cast<engine::Clip*>(jumper.getChildByName("jumpingbird"));
+    ASSERT_NE(bird, nullptr);
+    EXPECT_NEAR(bird->x, c.x, 1e-6);
+    EXPECT_NEAR(bird->y, c.y, 1e-6);
+    EXPECT_EQ(bird->scaleX, c.facingLeft ? -1 : 1);
+    EXPECT_EQ(bird->currentFrame(), c.airborne ? 2 : 1);
+    EXPECT_FALSE(bird->isPlaying());
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, JumpSpotTest, ::testing::ValuesIn(JUMP_SPOTS),
+                         [](const auto& info) { return "frame" + std::to_string(info.param.frame); });
+
 class SceneryArtTest : public ArtFixture {};
 
 TEST_F(SceneryArtTest, KeepsPlayingAndWraps) {

@@ -19,13 +19,16 @@ constexpr double STALL_MS = 250;
 } // namespace
 
 DesktopLoop::DesktopLoop(Parts parts, Options options)
-    : parts_(parts), options_(options), canvas_(parts.window), start_(std::chrono::steady_clock::now()) {}
+    : parts_(parts), options_(options), canvas_(parts.window), events_(parts.window.sdl()),
+      start_(std::chrono::steady_clock::now()) {}
 
 void DesktopLoop::run() {
     tickGaps_.startAt(std::chrono::steady_clock::now());
     while (!finished()) {
-        advanceClock();
-        parts_.system.dropExpiredToast(std::chrono::steady_clock::now());
+        const auto now = std::chrono::steady_clock::now();
+        advanceClock(now);
+        parts_.system.dropExpiredToast(now);
+        parts_.sound.closeWhenQuiet(now);
         noteGameForCrashes();
         updateCursor();
         drawIfChanged();
@@ -34,8 +37,8 @@ void DesktopLoop::run() {
     reportTickGaps();
 }
 
-double DesktopLoop::elapsedMs() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+double DesktopLoop::elapsedMs(std::chrono::steady_clock::time_point now) const {
+    return std::chrono::duration<double, std::milli>(now - start_).count();
 }
 
 bool DesktopLoop::finished() const {
@@ -43,16 +46,16 @@ bool DesktopLoop::finished() const {
            (options_.quitAfterMs && elapsedMs() >= *options_.quitAfterMs);
 }
 
-void DesktopLoop::advanceClock() {
+void DesktopLoop::advanceClock(std::chrono::steady_clock::time_point now) {
     engine::Scheduler& scheduler = parts_.session.scheduler();
-    const double now = elapsedMs();
-    if (now - scheduler.now() > STALL_MS) {
-        scheduler.skipTicksBefore(now);
+    const double ms = elapsedMs(now);
+    if (ms - scheduler.now() > STALL_MS) {
+        scheduler.skipTicksBefore(ms);
     }
     const long long ticksBefore = scheduler.ticksRun();
-    scheduler.advanceTo(now);
+    scheduler.advanceTo(ms);
     if (scheduler.ticksRun() != ticksBefore) {
-        tickGaps_.ticked(std::chrono::steady_clock::now());
+        tickGaps_.ticked(now);
     }
 }
 
@@ -72,11 +75,13 @@ int DesktopLoop::msUntilDue() const {
 // Sleeps until the next thing falls due or an event comes; then takes every event waiting.
 void DesktopLoop::handleEvents() {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, msUntilDue()) == 0) {
+    const bool frameShown = frameShown_;
+    frameShown_ = false;
+    if (!events_.next(event, msUntilDue(), frameShown)) {
         return;
     }
     do {
-        advanceClock();
+        advanceClock(std::chrono::steady_clock::now());
         handle(event);
     } while (!finished() && SDL_PollEvent(&event) != 0);
 }
@@ -254,6 +259,7 @@ void DesktopLoop::drawIfChanged() {
     if (!whole && areas.empty()) {
         return;
     }
+    reportDamage(areas, whole);
     const bool shown =
         whole
             ? canvas_.paint([this](engine::Painter& painter) { drawFrame(painter, nullptr); })
@@ -262,6 +268,7 @@ void DesktopLoop::drawIfChanged() {
         damage_.forget();
         return;
     }
+    frameShown_ = true;
     if (!firstShown_) {
         firstShown_ = true;
         reportFirstFrame();
@@ -293,6 +300,20 @@ void DesktopLoop::reportFirstFrame() const {
     const auto processMs = ProcessClock::msSinceStart();
     std::cerr << "first frame after " << (processMs ? std::lround(*processMs) : runMs) << " ms (" << runMs
               << " ms after main)\n";
+}
+
+void DesktopLoop::reportDamage(const std::vector<engine::Rect>& areas, bool whole) const {
+    if (!options_.reportDamage) {
+        return;
+    }
+    std::cerr << "frame at " << std::lround(elapsedMs()) << " ms:";
+    if (whole) {
+        std::cerr << " whole";
+    }
+    for (const engine::Rect& area : areas) {
+        std::cerr << " " << area.x << "," << area.y << " " << area.w << "x" << area.h;
+    }
+    std::cerr << "\n";
 }
 
 void DesktopLoop::reportTickGaps() const {

@@ -2,7 +2,9 @@
 
 #include "engine/DamageTracker.h"
 #include "platform/common/GameSession.h"
+#include "platform/sdl/EventWait.h"
 #include "platform/sdl/ForegroundTracker.h"
+#include "platform/sdl/SdlSoundSystem.h"
 #include "platform/sdl/SdlSystemServices.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/TickGapMeter.h"
@@ -25,6 +27,7 @@ public:
         GameSession& session;
         SdlSystemServices& system;
         SdlWindow& window;
+        SdlSoundSystem& sound;
         SimAdScreen& ads; // the stand-in ad networks' adverts, under the alerts
     };
     struct Options {
@@ -34,6 +37,8 @@ public:
         std::chrono::steady_clock::time_point runStarted;
         // Prints at the end of the run the longest real time between two ticks, from the run's start.
         bool reportTickGaps = false;
+        // Prints each frame's redrawn areas in stage units, to show what repaints on a screen at rest.
+        bool reportDamage = false;
     };
 
     DesktopLoop(Parts parts, Options options);
@@ -41,9 +46,9 @@ public:
     void run();
 
 private:
-    double elapsedMs() const;
+    double elapsedMs(std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now()) const;
     bool finished() const;
-    void advanceClock();
+    void advanceClock(std::chrono::steady_clock::time_point now);
     // A crash report says where the game was.
     void noteGameForCrashes() const;
     int msUntilDue() const;
@@ -62,11 +67,13 @@ private:
     // reach into them.
     void drawFrame(engine::Painter& painter, const std::vector<engine::Rect>* areas);
     void reportFirstFrame() const;
+    void reportDamage(const std::vector<engine::Rect>& areas, bool whole) const;
     void reportTickGaps() const;
 
     Parts parts_;
     Options options_;
     WindowCanvas canvas_;
+    EventWait events_;
     ForegroundTracker foreground_;
     std::chrono::steady_clock::time_point start_;
     engine::DamageTracker damage_;
@@ -74,6 +81,7 @@ private:
     std::optional<std::size_t> shownOverlay_;
     std::optional<std::size_t> shownAds_;
     bool firstShown_ = false;
+    bool frameShown_ = false; // since the last wait for events
     bool redraw_ = true;
     bool quit_ = false;
     engine::Point pointer_;

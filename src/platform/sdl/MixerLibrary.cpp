@@ -21,7 +21,8 @@ std::optional<MixerLibrary> MixerLibrary::open(const std::string& soname, std::s
                           library->find("Mix_GroupAvailable", mixer.groupAvailable, error) &&
                           library->find("Mix_PlayChannel", mixer.playChannel, error) &&
                           library->find("Mix_Volume", mixer.volume, error) &&
-                          library->find("Mix_HaltChannel", mixer.haltChannel, error);
+                          library->find("Mix_HaltChannel", mixer.haltChannel, error) &&
+                          library->find("Mix_Playing", mixer.playing, error);
     if (!complete) {
         return std::nullopt;
     }

@@ -29,6 +29,7 @@ public:
     int (*playChannel)(int channel, Mix_Chunk* chunk, int loops) = nullptr;
     int (*volume)(int channel, int volume) = nullptr;
     int (*haltChannel)(int channel) = nullptr;
+    int (*playing)(int channel) = nullptr;
 };
 
 } // namespace platform

@@ -119,9 +119,10 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     auto stores = std::make_unique<FileStoreBackend>(launch.dataDir);
     GameSession session(scheduler, std::move(stores), {sound, http, pictures, extensions, system, activity},
                         *device, std::move(settings), options.seed);
-    DesktopLoop loop({session, system, window, extensions.adScreen()},
+    DesktopLoop loop({session, system, window, sound, extensions.adScreen()},
                      {options.quitAfterMs, environmentAsks("TESSAMOR_REPORT_FIRST_FRAME"), launch.started,
-                      environmentAsks("TESSAMOR_REPORT_TICK_GAPS")});
+                      environmentAsks("TESSAMOR_REPORT_TICK_GAPS"),
+                      environmentAsks("TESSAMOR_REPORT_DAMAGE")});
     session.platform().debug = options.debug;
     session.start();
     launch.fonts.adopt();

@@ -39,32 +39,31 @@ std::uint32_t byteOffset(const MixerLibrary& mixer, double startMs) {
 SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder, std::string library)
     : folder_(std::move(folder)), library_(std::move(library)) {}
 
+// The sounds are freed after the device is closed, as after a quiet close.
 SdlSoundSystem::~SdlSoundSystem() {
-    if (!open_.value_or(false)) {
-        return;
+    if (device_ == Device::Open) {
+        startClosing();
     }
-    mixer_->haltChannel(-1);
-    tails_.clear();
-    chunks_.clear();
-    mixer_->closeAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ == Device::Closing) {
+        finishClosing();
+    }
 }
 
 bool SdlSoundSystem::deviceOpen() {
-    if (!open_) {
-        open_ = openDevice();
-        if (*open_) {
+    if (device_ == Device::Closing) {
+        finishClosing();
+    }
+    if (device_ == Device::NotAsked || device_ == Device::Closed) {
+        device_ = openDevice() ? Device::Open : Device::Unavailable;
+        if (device_ == Device::Open) {
             setGlobalVolume(globalVolume_);
         }
     }
-    return *open_;
+    return device_ == Device::Open;
 }
 
 bool SdlSoundSystem::openDevice() {
-    std::string unavailable;
-    mixer_ = MixerLibrary::open(library_, unavailable);
-    if (!mixer_) {
-        logError("no sound library: " + unavailable);
+    if (!mixer_ && !openMixer()) {
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -78,11 +77,67 @@ bool SdlSoundSystem::openDevice() {
     }
     mixer_->allocateChannels(CHANNELS);
     mixer_->channelFinished(&ChannelTickets::onMixerChannelFinished);
+    Spec spec;
+    mixer_->querySpec(&spec.frequency, &spec.format, &spec.channels);
+    keepSoundsFor(spec);
     return true;
+}
+
+bool SdlSoundSystem::openMixer() {
+    std::string unavailable;
+    mixer_ = MixerLibrary::open(library_, unavailable);
+    if (!mixer_) {
+        logError("no sound library: " + unavailable);
+    }
+    return mixer_.has_value();
+}
+
+void SdlSoundSystem::keepSoundsFor(const Spec& spec) {
+    if (spec != spec_) {
+        tails_.clear();
+        chunks_.clear();
+        spec_ = spec;
+    }
+}
+
+// Every play still on ends here, on this thread, so its ticket ends with it; nothing touches the mixer
+// until the close has finished.
+void SdlSoundSystem::startClosing() {
+    mixer_->haltChannel(-1);
+    device_ = Device::Closing;
+    quiet_.reset();
+    closed_ = false;
+    closer_ = std::thread([this] {
+        mixer_->closeAudio();
+        closed_ = true;
+    });
+}
+
+void SdlSoundSystem::finishClosing() {
+    closer_.join();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device_ = Device::Closed;
+}
+
+void SdlSoundSystem::closeWhenQuiet(std::chrono::steady_clock::time_point now) {
+    if (device_ == Device::Closing && closed_) {
+        finishClosing();
+    }
+    if (device_ != Device::Open) {
+        return;
+    }
+    if (mixer_->playing(-1) > 0) {
+        quiet_.reset();
+    } else if (!quiet_) {
+        quiet_ = now;
+    } else if (now - *quiet_ >= QUIET_CLOSE) {
+        startClosing();
+    }
 }
 
 std::shared_ptr<engine::SoundChannel> SdlSoundSystem::play(const std::string& sound, double startMs,
                                                            int loops) {
+    quiet_.reset();
     ChannelTickets::Ticket ticket;
     if (Mix_Chunk* chunk = deviceOpen() ? chunkFrom(sound, startMs) : nullptr) {
         ticket = start(chunk, loops);
@@ -137,7 +192,7 @@ ChannelTickets::Ticket SdlSoundSystem::start(Mix_Chunk* chunk, int loops) {
 
 void SdlSoundSystem::setGlobalVolume(double volume) {
     globalVolume_ = volume;
-    if (!open_.value_or(false)) {
+    if (device_ != Device::Open) {
         return;
     }
     for (int channel = 0; channel < CHANNELS; ++channel) {
@@ -146,14 +201,14 @@ void SdlSoundSystem::setGlobalVolume(double volume) {
 }
 
 void SdlSoundSystem::setPlayVolume(const ChannelTickets::Ticket& ticket, double volume) {
-    if (open_.value_or(false) && ChannelTickets::mixer().playing(ticket)) {
+    if (device_ == Device::Open && ChannelTickets::mixer().playing(ticket)) {
         playVolume_[ticket.channel] = volume;
         applyVolume(ticket.channel);
     }
 }
 
 void SdlSoundSystem::halt(const ChannelTickets::Ticket& ticket) {
-    if (open_.value_or(false) && ChannelTickets::mixer().playing(ticket)) {
+    if (device_ == Device::Open && ChannelTickets::mixer().playing(ticket)) {
         mixer_->haltChannel(ticket.channel);
     }
 }

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +106,156 @@ TEST_F(SdlSoundSystemTest, StartPastTheEndPlaysNothing) {
     EXPECT_EQ(Mix_Playing(-1), 1);
     auto tooLate = sound.play("tone", 2500, 1);
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// The device closes after a quiet spell and opens again on the next play; the clock is the test's.
+class QuietSoundTest : public SdlSoundSystemTest {
+protected:
+    using Clock = std::chrono::steady_clock;
+
+    static bool mixerOpen() {
+        int frequency = 0, channels = 0;
+        Uint16 format = 0;
+        return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+    }
+    // Quiet from now on: the quiet spell starts at the first look and ends QUIET_CLOSE later.
+    void closeAfterQuiet() {
+        sound_.closeWhenQuiet(now_);
+        now_ += SdlSoundSystem::QUIET_CLOSE;
+        sound_.closeWhenQuiet(now_);
+    }
+    // The close runs on a thread of its own; the next looks after it see it finished.
+    void waitUntilClosed() {
+        for (int i = 0; i < 2000 && !sound_.deviceClosed(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            sound_.closeWhenQuiet(now_);
+        }
+        ASSERT_TRUE(sound_.deviceClosed());
+    }
+
+    SdlSoundSystem sound_{folder_};
+    Clock::time_point now_ = Clock::time_point{} + std::chrono::hours(1);
+};
+
+TEST_F(QuietSoundTest, ClosesOnlyAfterAWholeQuietSpell) {
+    auto effect = sound_.play("tone", 0, 1);
+    sound_.closeWhenQuiet(now_);
+    sound_.closeWhenQuiet(now_ + 10 * SdlSoundSystem::QUIET_CLOSE);
+    EXPECT_TRUE(sound_.deviceIsOpen()) << "a sound still playing keeps it open";
+    Mix_HaltChannel(-1); // ends it as if it had run out
+    now_ += 11 * SdlSoundSystem::QUIET_CLOSE;
+    sound_.closeWhenQuiet(now_);
+    sound_.closeWhenQuiet(now_ + SdlSoundSystem::QUIET_CLOSE - std::chrono::milliseconds(1));
+    EXPECT_TRUE(sound_.deviceIsOpen()) << "the quiet spell counts from when the sound was seen ended";
+    sound_.closeWhenQuiet(now_ + SdlSoundSystem::QUIET_CLOSE);
+    EXPECT_FALSE(sound_.deviceIsOpen());
+    waitUntilClosed();
+    EXPECT_FALSE(mixerOpen());
+}
+
+TEST_F(QuietSoundTest, APlayInTheQuietSpellStartsItAgain) {
+    auto first = sound_.play("tone", 0, 1);
+    Mix_HaltChannel(-1);
+    sound_.closeWhenQuiet(now_);
+    now_ += SdlSoundSystem::QUIET_CLOSE - std::chrono::milliseconds(1);
+    auto second = sound_.play("tone", 0, 1);
+    Mix_HaltChannel(-1);
+    sound_.closeWhenQuiet(now_);
+    sound_.closeWhenQuiet(now_ + std::chrono::milliseconds(1));
+    EXPECT_TRUE(sound_.deviceIsOpen());
+}
+
+TEST_F(QuietSoundTest, LoopingMusicKeepsItOpen) {
+    auto music = sound_.play("tone", 0, 9999);
+    music->setVolume(0);
+    for (int i = 0; i < 5; ++i) {
+        closeAfterQuiet();
+    }
+    EXPECT_TRUE(sound_.deviceIsOpen()) << "muted, but playing";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(QuietSoundTest, NeverOpenedStaysClosed) {
+    closeAfterQuiet();
+    EXPECT_FALSE(sound_.deviceIsOpen());
+    EXPECT_FALSE(sound_.deviceClosed());
+    EXPECT_FALSE(mixerOpen());
+}
+
+TEST_F(QuietSoundTest, APlayRightAfterTheCloseSounds) {
+    auto effect = sound_.play("tone", 0, 1);
+    Mix_HaltChannel(-1);
+    closeAfterQuiet();
+    ASSERT_FALSE(sound_.deviceIsOpen());
+    auto next = sound_.play("tone", 0, 1);
+    EXPECT_TRUE(sound_.deviceIsOpen());
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    auto late = sound_.play("tone", 1500, 1);
+    EXPECT_EQ(Mix_Playing(-1), 2) << "a later start plays again too";
+}
+
+// Same format, so what was loaded stays: a file spoilt meanwhile is not read again.
+TEST_F(QuietSoundTest, ReopenKeepsTheLoadedSounds) {
+    writeTone("kept", 1.0);
+    auto first = sound_.play("kept", 0, 1);
+    Mix_HaltChannel(-1);
+    closeAfterQuiet();
+    waitUntilClosed();
+    std::ofstream(folder_ / "kept.wav", std::ios::trunc) << "no longer a wave";
+    CapturedDebugOutput output;
+    auto again = sound_.play("kept", 0, 1);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(errorLinesAbout(output, "kept"), 0u);
+}
+
+TEST_F(QuietSoundTest, VolumesAreAsTheyWereAfterAReopen) {
+    sound_.setGlobalVolume(0.5);
+    auto first = sound_.play("tone", 0, 1);
+    auto second = sound_.play("tone", 0, 1);
+    second->setVolume(0.5);
+    std::array<int, SdlSoundSystem::CHANNELS> before{};
+    for (int channel = 0; channel < SdlSoundSystem::CHANNELS; ++channel) {
+        before[channel] = Mix_Volume(channel, -1);
+    }
+    Mix_HaltChannel(-1);
+    closeAfterQuiet();
+    waitUntilClosed();
+    auto next = sound_.play("tone", 0, 1);
+    ASSERT_EQ(Mix_GroupNewer(-1), 0) << "the reopened device's first play takes the first channel";
+    EXPECT_EQ(Mix_Volume(0, -1), 64);
+    for (int channel = 1; channel < SdlSoundSystem::CHANNELS; ++channel) {
+        EXPECT_EQ(Mix_Volume(channel, -1), before[channel]) << "channel " << channel;
+    }
+    sound_.setGlobalVolume(0.25);
+    EXPECT_EQ(newestChannelVolume(), 32);
+    next->setVolume(0.5);
+    EXPECT_EQ(newestChannelVolume(), 16);
+}
+
+// A global volume set while the device is closed applies once it opens.
+TEST_F(QuietSoundTest, GlobalVolumeSetWhileClosedApplies) {
+    auto effect = sound_.play("tone", 0, 1);
+    Mix_HaltChannel(-1);
+    closeAfterQuiet();
+    sound_.setGlobalVolume(0.25);
+    EXPECT_DOUBLE_EQ(sound_.globalVolume(), 0.25);
+    auto next = sound_.play("tone", 0, 1);
+    EXPECT_EQ(newestChannelVolume(), 32);
+}
+
+// The plays before the close ended with it; their channels carry the new plays.
+TEST_F(QuietSoundTest, OldPlaysLeaveTheReopenedChannelsAlone) {
+    auto old = sound_.play("tone", 0, 1);
+    Mix_HaltChannel(-1);
+    closeAfterQuiet();
+    auto music = sound_.play("tone", 0, 9999);
+    ASSERT_EQ(Mix_Playing(-1), 1);
+    old->setVolume(0.1);
+    old->stop();
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(newestChannelVolume(), MIX_MAX_VOLUME);
+    music->stop();
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 class UnloadableSoundTest : public SdlSoundSystemTest, public ::testing::WithParamInterface<const char*> {};
