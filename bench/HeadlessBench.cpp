@@ -107,7 +107,8 @@ void BM_RestingFrame(benchmark::State& state) {
             continue;
         }
         auto* pixels = const_cast<unsigned char*>(canvas.pixels());
-        const std::vector<platform::PixelSpan> under = platform::DirtyTiles::pixelsUnder(areas, width, height);
+        const std::vector<platform::PixelSpan> under =
+            platform::DirtyTiles::pixelsUnder(areas, width, height);
         tiles.keepUnder(pixels, canvas.stride(), width, height, under);
         canvas.painter().save();
         canvas.painter().clipToStageAreas(areas);

@@ -505,8 +505,10 @@ CairoPainter::PixelBox CairoPainter::pixelBoxOfCurrent(const engine::Rect& box, 
             x0 = std::min(x0, dx), y0 = std::min(y0, dy), x1 = std::max(x1, dx), y1 = std::max(y1, dy);
         }
     }
-    const int left = static_cast<int>(std::floor(x0)) - margin, top = static_cast<int>(std::floor(y0)) - margin;
-    return {left, top, static_cast<int>(std::ceil(x1)) + margin - left, static_cast<int>(std::ceil(y1)) + margin - top};
+    const int left = static_cast<int>(std::floor(x0)) - margin,
+              top = static_cast<int>(std::floor(y0)) - margin;
+    return {left, top, static_cast<int>(std::ceil(x1)) + margin - left,
+            static_cast<int>(std::ceil(y1)) + margin - top};
 }
 
 void CairoPainter::putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
