@@ -1,7 +1,10 @@
 // Headless figures: how fast the game loop ticks with drawing off, how long one frame of the splash
-// takes to draw at phone and desktop sizes, and what a full redraw costs once the window has changed
-// size.
+// takes to draw at phone and desktop sizes, what a full redraw costs once the window has changed
+// size, and what a frame of a room at rest costs through the changed-areas path.
+#include "engine/DamageTracker.h"
+#include "engine/Stage.h"
 #include "platform/cairo/PngCanvas.h"
+#include "platform/sdl/DirtyTiles.h"
 #include "support/GameDriver.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +68,66 @@ void BM_FullRedrawAfterResize(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullRedrawAfterResize)->Arg(0)->Arg(1)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+// The game driven into a room (0 for the menu) and left there for a while.
+bool enterRoom(GameDriver& driver, engine::MemoryStoreBackend& disk, int room) {
+    disk.save("escapeshared_rw_so", {{"savedlevel", std::max(room, 1)}});
+    driver.start();
+    driver.wait(5100);
+    if (room > 0 && !driver.press(room == 1 ? "menu.playbutton" : "menu.continuebutton")) {
+        return false;
+    }
+    driver.wait(3000);
+    return true;
+}
+
+// One tick of a screen at rest drawn as the window draws it: the changed areas found, the tiles
+// under them kept, the areas redrawn over the last frame and the changed tiles found. The arguments
+// are the room (0 for the menu) and the window's size; pixels_redrawn is the areas' share of it.
+void BM_RestingFrame(benchmark::State& state) {
+    const int room = static_cast<int>(state.range(0));
+    const int width = static_cast<int>(state.range(1)), height = static_cast<int>(state.range(2));
+    engine::MemoryStoreBackend disk;
+    GameDriver driver(disk);
+    if (!enterRoom(driver, disk, room)) {
+        state.SkipWithError("the menu did not take the press");
+        return;
+    }
+    platform::PngCanvas canvas(width, height);
+    engine::DamageTracker tracker;
+    platform::DirtyTiles tiles;
+    const engine::Stage& stage = driver.session().stage();
+    tracker.update(stage);
+    tracker.render(stage, canvas.painter(), nullptr);
+    double redrawn = 0;
+    for (auto _ : state) {
+        driver.tick();
+        const std::vector<engine::Rect> areas = tracker.update(stage);
+        if (areas.empty()) {
+            continue;
+        }
+        auto* pixels = const_cast<unsigned char*>(canvas.pixels());
+        const std::vector<platform::PixelSpan> under =
+            platform::DirtyTiles::pixelsUnder(areas, width, height);
+        tiles.keepUnder(pixels, canvas.stride(), width, height, under);
+        canvas.painter().save();
+        canvas.painter().clipToStageAreas(areas);
+        tracker.render(stage, canvas.painter(), &areas);
+        canvas.painter().restore();
+        benchmark::DoNotOptimize(tiles.changed(canvas.pixels(), canvas.stride()));
+        for (const platform::PixelSpan& span : under) {
+            redrawn += static_cast<double>(span.w) * span.h;
+        }
+    }
+    state.counters["pixels_redrawn"] =
+        redrawn / static_cast<double>(state.iterations()) / (static_cast<double>(width) * height);
+}
+BENCHMARK(BM_RestingFrame)
+    ->Args({21, 1280, 1024})
+    ->Args({21, 1920, 1080})
+    ->Args({21, 3840, 2160})
+    ->Args({16, 1280, 1024})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

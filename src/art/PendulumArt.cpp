@@ -42,14 +42,20 @@ void pointerArrow(Painter& p) {
 }
 
 // The rod and the bob, hanging straight down from the pivot at the origin; the caller turns them.
+// Each is one shape, kept once for each angle it swings through, its ghosts put back from it.
 void drawRodAndBob(Painter& p, double alpha) {
+    constexpr std::uint64_t ROD_SHAPE = 1, BOB_SHAPE = 2;
     p.save();
     p.multiplyAlpha(alpha);
-    p.fillRect(-3, 0, 6, PendulumArt::ROD, Paint::linear(-3, 0, 3, 0, {{0, BRASS}, {1, BRASS_DARK}}));
+    p.drawKeptShape(ROD_SHAPE, {-3, 0, 6, PendulumArt::ROD}, [](Painter& q) {
+        q.fillRect(-3, 0, 6, PendulumArt::ROD, Paint::linear(-3, 0, 3, 0, {{0, BRASS}, {1, BRASS_DARK}}));
+    });
     const double r = PendulumArt::BOB_RADIUS;
-    p.fillCircle(0, PendulumArt::ROD, r,
-                 Paint::radial(-r / 3, PendulumArt::ROD - r / 3, 2, 0, PendulumArt::ROD, r,
-                               {{0, Color::rgb(0xFFE6A0)}, {0.6, BRASS}, {1, BRASS_DARK}}));
+    p.drawKeptShape(BOB_SHAPE, {-r, PendulumArt::ROD - r, 2 * r, 2 * r}, [r](Painter& q) {
+        q.fillCircle(0, PendulumArt::ROD, r,
+                     Paint::radial(-r / 3, PendulumArt::ROD - r / 3, 2, 0, PendulumArt::ROD, r,
+                                   {{0, Color::rgb(0xFFE6A0)}, {0.6, BRASS}, {1, BRASS_DARK}}));
+    });
     p.save();
     p.translate(0, PendulumArt::ROD);
     pointerArrow(p);

@@ -63,11 +63,13 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
         Drawn& drawn = found->second;
         if (!fresh && drawn.key == key) {
             drawn.update = updates_;
+            drawn.changes = 0;
         } else {
             PictureProbe probe(m);
             node.paintOwn(probe);
             const std::uint64_t fingerprint = withPlace(probe.fingerprint(), m, alpha);
-            if (fresh || drawn.fingerprint != fingerprint) {
+            const bool changed = fresh || drawn.fingerprint != fingerprint;
+            if (changed) {
                 if (probe.bounds()) {
                     damage.push_back(grown(*probe.bounds()));
                 }
@@ -78,7 +80,8 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
             auto slanted = probe.slantedShapes().empty()
                                ? nullptr
                                : std::make_shared<const std::vector<Rect>>(probe.slantedShapes());
-            drawn = Drawn{key, fingerprint, probe.bounds(), std::move(slanted), updates_};
+            const int changes = changed ? (fresh ? 0 : drawn.changes) + 1 : 0;
+            drawn = Drawn{key, fingerprint, probe.bounds(), std::move(slanted), updates_, changes};
         }
     }
     if (const auto* container = dynamic_cast<const Container*>(&node)) {
@@ -158,7 +161,11 @@ void DamageTracker::render(const Stage& stage, Painter& painter, const std::vect
         const Drawn* picture = drawn(node);
         if (picture == nullptr) {
             node.paintOwn(p);
-        } else if (picture->area && (areas == nullptr || reaches(*picture, *areas))) {
+        } else if (!picture->area || (areas != nullptr && !reaches(*picture, *areas))) {
+            return;
+        } else if (picture->changes > 1) {
+            node.paintOwn(p);
+        } else {
             p.drawRetained(picture->fingerprint, *picture->area, [&node](Painter& q) { node.paintOwn(q); });
         }
     };

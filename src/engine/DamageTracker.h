@@ -29,16 +29,19 @@ public:
     std::vector<Rect> update(const Stage& stage);
     void forget() { first_ = true; }
     // An object's own picture as the last update found it: its fingerprint (with its place), the
-    // stage box it covers (nothing when it draws nothing) and the boxes of its slanted shapes.
+    // stage box it covers (nothing when it draws nothing), the boxes of its slanted shapes and how
+    // many updates in a row changed it.
     struct Drawn {
         std::size_t key;
         std::uint64_t fingerprint;
         std::optional<Rect> area;
         std::shared_ptr<const std::vector<Rect>> slanted;
         std::uint64_t update; // the last that found it
+        int changes = 0;
     };
     // Draws the stage as the last update found it: with areas, only the pictures that reach into
-    // them; each picture through the painter's drawRetained, known by its fingerprint.
+    // them; each picture through the painter's drawRetained, known by its fingerprint, but for one
+    // that changes every frame, drawn directly: kept pixels of it would never be put back.
     void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const;
     // What the last update found of an object, or null for one it did not see.
     const Drawn* drawn(const DisplayObject& node) const;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -211,6 +212,38 @@ TEST(BoundsPainter, CoversWhatIsDrawn) {
     p.drawPicture(engine::Picture{}, 200, 300, 50, 40);
     EXPECT_DOUBLE_EQ(p.bounds()->x + p.bounds()->w, 10 + 2 * 250);
     EXPECT_DOUBLE_EQ(p.bounds()->y + p.bounds()->h, 20 + 340);
+}
+
+// A painter that only counts the pictures handed to it to keep.
+class RetainCounter : public engine::BoundsPainter {
+public:
+    int retained = 0;
+    void drawRetained(std::uint64_t, const Rect&,
+                      const std::function<void(engine::Painter&)>& draw) override {
+        ++retained;
+        draw(*this);
+    }
+};
+
+// Kept pixels of a picture that changes every frame would never be put back; one that changed once
+// and then stayed is worth keeping again.
+TEST_F(DamageFixture, APictureChangingEveryFrameIsDrawnDirectly) {
+    // The backdrop, which never changes, is always handed over to keep.
+    const auto squareRetained = [this] {
+        RetainCounter painter;
+        tracker.render(*stage, painter, nullptr);
+        return painter.retained - 1;
+    };
+    tracker.update(*stage);
+    EXPECT_EQ(squareRetained(), 1) << "the square at rest";
+    square->x = 110;
+    tracker.update(*stage);
+    EXPECT_EQ(squareRetained(), 1) << "moved once";
+    square->x = 120;
+    tracker.update(*stage);
+    EXPECT_EQ(squareRetained(), 0) << "moved again";
+    tracker.update(*stage);
+    EXPECT_EQ(squareRetained(), 1) << "at rest again";
 }
 
 // Drawing only the changed areas over the last frame gives the same pixels as drawing everything.

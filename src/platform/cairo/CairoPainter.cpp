@@ -468,11 +468,50 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     const bool finiteBox = allFinite({stageBox.x, stageBox.y, stageBox.w, stageBox.h});
     const double pixels =
         stageBox.w * stageBox.h * (width_ / engine::Stage::WIDTH) * (height_ / engine::Stage::HEIGHT);
-    if (!acts({}) || state().alpha != 1 || !finiteBox || !(pixels <= double(width_) * height_ / 8)) {
+    if (!acts({}) || state().alpha != 1 || !finiteBox || !fitsALayer(pixels)) {
         drawDirectly(draw);
         return;
     }
-    const PixelBox box = pixelBoxOf(stageBox, LAYER_MARGIN);
+    putBackLayer(fingerprint, pixelBoxOf(stageBox, LAYER_MARGIN), 1, draw);
+}
+
+void CairoPainter::drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
+                                 const std::function<void(engine::Painter&)>& draw) {
+    if (!acts({box.x, box.y, box.w, box.h})) {
+        drawDirectly(draw);
+        return;
+    }
+    const PixelBox pixels = pixelBoxOfCurrent(box, LAYER_MARGIN);
+    if (!fitsALayer(double(pixels.w) * pixels.h)) {
+        drawDirectly(draw);
+        return;
+    }
+    // Apart from the whole pictures of drawRetained, which are known by fingerprints of their own.
+    constexpr std::uint64_t SHAPE = 0x5348415045ULL;
+    putBackLayer(fingerprint ^ SHAPE, pixels, state().alpha, draw);
+}
+
+bool CairoPainter::fitsALayer(double pixels) const {
+    return pixels <= double(width_) * height_ / 8;
+}
+
+CairoPainter::PixelBox CairoPainter::pixelBoxOfCurrent(const engine::Rect& box, int margin) const {
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (double x : {box.x, box.x + box.w}) {
+        for (double y : {box.y, box.y + box.h}) {
+            double dx = x, dy = y;
+            cairo_user_to_device(cr_, &dx, &dy);
+            x0 = std::min(x0, dx), y0 = std::min(y0, dy), x1 = std::max(x1, dx), y1 = std::max(y1, dy);
+        }
+    }
+    const int left = static_cast<int>(std::floor(x0)) - margin,
+              top = static_cast<int>(std::floor(y0)) - margin;
+    return {left, top, static_cast<int>(std::ceil(x1)) + margin - left,
+            static_cast<int>(std::ceil(y1)) + margin - top};
+}
+
+void CairoPainter::putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
+                                const std::function<void(engine::Painter&)>& draw) {
     cairo_matrix_t onLayer;
     cairo_get_matrix(cr_, &onLayer);
     onLayer.x0 -= box.x;
@@ -487,7 +526,7 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_set_source_surface(cr_, layer, box.x, box.y);
-    cairo_paint(cr_);
+    cairo_paint_with_alpha(cr_, alpha);
     cairo_restore(cr_);
 }
 

@@ -56,6 +56,9 @@ public:
     // applies shape by shape.
     void drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
+    // Keeps shapes of up to an eighth of the output in the same layers, put back under the alpha.
+    void drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
+                       const std::function<void(engine::Painter&)>& draw) override;
     // Clips drawing to the stage areas, each widened to whole pixels (a clip of whole pixels stays a
     // plain region, which Cairo paints through fastest), and clears them to black, as a frame drawn
     // whole starts. Undone by the matching restore.
@@ -104,8 +107,14 @@ private:
     };
     // The pixels under a stage box, widened to whole pixels and by the margin on each side.
     PixelBox pixelBoxOf(const engine::Rect& stageBox, int margin) const;
-    // Draws a picture given to drawRetained onto the output itself.
+    // Draws a picture given to drawRetained or drawKeptShape onto the output itself.
     void drawDirectly(const std::function<void(engine::Painter&)>& draw);
+    // The same for a box in the current units, around its corners as the transform puts them.
+    PixelBox pixelBoxOfCurrent(const engine::Rect& box, int margin) const;
+    bool fitsALayer(double pixels) const;
+    // Puts the picture back from its layer under the alpha, drawing the layer first if none is kept.
+    void putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
+                      const std::function<void(engine::Painter&)>& draw);
     // Draws into a new layer whose corner is at the box's, with the current transform.
     cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
                                const std::function<void(engine::Painter&)>& draw);

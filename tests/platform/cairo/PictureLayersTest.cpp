@@ -204,4 +204,62 @@ TEST(PictureLayers, BudgetIsHalfAFrameUpToACap) {
     }
 }
 
+// A turned bar with a gradient across it: one shape, with antialiased slanted edges.
+void bar(Painter& p) {
+    p.fillRect(-4, 0, 8, 60,
+               Paint::linear(-4, 0, 4, 0, {{0, Color::rgb(0xd8a848)}, {1, Color::rgb(0x8a6420)}}));
+}
+const Rect BAR_BOX{-4, 0, 8, 60};
+
+// Draws the bar at (150, 60) turned by the angle under the alpha, kept or drawn directly.
+void barAt(platform::PngCanvas& canvas, double angle, double alpha, bool kept, int& drawn) {
+    Painter& p = canvas.painter();
+    p.save();
+    p.translate(150, 60);
+    p.rotate(angle);
+    p.multiplyAlpha(alpha);
+    const auto draw = [&drawn](Painter& q) {
+        ++drawn;
+        bar(q);
+    };
+    if (kept) {
+        p.drawKeptShape(3, BAR_BOX, draw);
+    } else {
+        draw(p);
+    }
+    p.restore();
+}
+
+// Ghosts of one shape under several alphas: drawn into a layer once for each turn, each put back under its own
+// alpha as the shape drawn under it would look, within a level of rounding.
+TEST(KeptShape, DrawnOnceForEachTurnAndPutBackUnderAnyAlpha) {
+    platform::PngCanvas direct(300, 240), kept(300, 240);
+    int drawnDirectly = 0, drawnKept = 0;
+    for (platform::PngCanvas* canvas : {&direct, &kept}) {
+        canvas->clear(Color::rgb(0x203040));
+    }
+    for (double angle : {0.3, -0.2}) {
+        for (double alpha : {0.175, 0.35, 1.0}) {
+            barAt(direct, angle, alpha, false, drawnDirectly);
+            barAt(kept, angle, alpha, true, drawnKept);
+        }
+    }
+    EXPECT_EQ(drawnKept, 4) << "twice for each turn: directly first, then into its layer";
+    const unsigned char *a = direct.pixels(), *b = kept.pixels();
+    int worst = 0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(direct.stride()) * 240; ++i) {
+        worst = std::max(worst, std::abs(a[i] - b[i]));
+    }
+    EXPECT_LE(worst, 1);
+}
+
+TEST(KeptShape, OverMostOfTheOutputItIsDrawnEachTime) {
+    platform::PngCanvas canvas(300, 240);
+    int drawn = 0;
+    const auto count = [&drawn](Painter&) { ++drawn; };
+    canvas.painter().drawKeptShape(4, {0, 0, 600, 480}, count);
+    canvas.painter().drawKeptShape(4, {0, 0, 600, 480}, count);
+    EXPECT_EQ(drawn, 2);
+}
+
 } // namespace
