@@ -230,8 +230,8 @@ void barAt(platform::PngCanvas& canvas, double angle, double alpha, bool kept, i
     p.restore();
 }
 
-// Ghosts of one shape under several alphas: drawn into a layer once for each turn, each put back under its own
-// alpha as the shape drawn under it would look, within a level of rounding.
+// Ghosts of one shape under several alphas: drawn into a layer once for each turn, each put back under its
+// own alpha as the shape drawn under it would look, within a level of rounding.
 TEST(KeptShape, DrawnOnceForEachTurnAndPutBackUnderAnyAlpha) {
     platform::PngCanvas direct(300, 240), kept(300, 240);
     int drawnDirectly = 0, drawnKept = 0;
