@@ -23,10 +23,8 @@ std::vector<char*> pointersTo(std::vector<std::string>& texts) {
 }
 
 // Between fork and exec only async-signal-safe calls.
-[[noreturn]] void becomeChild(char** argv, char** envp, const char* errorFile,
-                              std::optional<int> descriptor) {
-    const int error = open(errorFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (error < 0 || dup2(error, STDERR_FILENO) < 0) {
+[[noreturn]] void becomeChild(char** argv, char** envp, int error, std::optional<int> descriptor) {
+    if (dup2(error, STDERR_FILENO) < 0) {
         _exit(126);
     }
     if (descriptor) {
@@ -50,13 +48,19 @@ ChildProcess::ChildProcess(const Launch& launch) : errorFile_(launch.errorFile) 
     }
     auto argvPointers = pointersTo(argv);
     auto envPointers = pointersTo(environment);
-    const std::string errorPath = errorFile_.string();
+    // Emptied before the fork, so what an earlier program left in the file is never read as this
+    // one's output while it is still starting.
+    const int error = open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (error < 0) {
+        throw std::runtime_error("cannot open " + errorFile_.string());
+    }
     pid_ = fork();
+    if (pid_ == 0) {
+        becomeChild(argvPointers.data(), envPointers.data(), error, launch.descriptorAs3);
+    }
+    close(error);
     if (pid_ < 0) {
         throw std::runtime_error("cannot start " + argv.front());
-    }
-    if (pid_ == 0) {
-        becomeChild(argvPointers.data(), envPointers.data(), errorPath.c_str(), launch.descriptorAs3);
     }
 }
 
