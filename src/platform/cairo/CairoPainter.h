@@ -52,8 +52,8 @@ public:
     double measureText(const std::string& text, const engine::Font& font) override;
     void drawPicture(const engine::Picture& picture, double x, double y, double w, double h) override;
     // Keeps pictures of up to an eighth of the output in layers from their second draw on, within
-    // the budget of PictureLayers; a picture under a global alpha is drawn directly, as the alpha
-    // applies shape by shape.
+    // the budget of PictureLayers, and of a larger one the parts under a few small clip rectangles;
+    // a picture under a global alpha is drawn directly, as the alpha applies shape by shape.
     void drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
     // Keeps shapes of up to an eighth of the output in the same layers, put back under the alpha.
@@ -115,6 +115,16 @@ private:
     // Puts the picture back from its layer under the alpha, drawing the layer first if none is kept.
     void putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
                       const std::function<void(engine::Painter&)>& draw);
+    // The same, but false and nothing drawn when the picture is better drawn directly.
+    bool putBackFromLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
+                          const std::function<void(engine::Painter&)>& draw);
+    void drawInParts(std::uint64_t fingerprint, const std::function<void(engine::Painter&)>& draw);
+    // The clip's rectangles, when it is made of whole pixels and covers no more than a sixteenth of
+    // the output; else none.
+    std::vector<PixelBox> smallClipRectangles();
+    void drawDirectlyInside(const std::vector<PixelBox>& boxes,
+                            const std::function<void(engine::Painter&)>& draw);
+    void clipToPixels(const std::vector<PixelBox>& boxes);
     // Draws into a new layer whose corner is at the box's, with the current transform.
     cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
                                const std::function<void(engine::Painter&)>& draw);
