@@ -103,7 +103,8 @@ double userScale(const cairo_matrix_t& m) {
 } // namespace
 
 CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
-    : cr_(cr), width_(width), height_(height), layers_(PictureLayers::budgetFor(width, height)) {
+    : cr_(cr), width_(width), height_(height), layers_(PictureLayers::budgetFor(width, height)),
+      parts_(PictureLayers::budgetFor(width, height) / 8) {
     cairo_identity_matrix(cr_);
     scale(width / engine::Stage::WIDTH, height / engine::Stage::HEIGHT);
 }
@@ -493,7 +494,7 @@ void CairoPainter::drawInParts(std::uint64_t fingerprint, const std::function<vo
     const std::vector<PixelBox> parts = smallClipRectangles();
     std::vector<PixelBox> unkept;
     for (const PixelBox& part : parts) {
-        if (!putBackFromLayer(fingerprint, part, 1, draw)) {
+        if (!putBackFromLayer(parts_, fingerprint, part, 1, draw)) {
             unkept.push_back(part);
         }
     }
@@ -580,20 +581,20 @@ CairoPainter::PixelBox CairoPainter::pixelBoxOfCurrent(const engine::Rect& box, 
 
 void CairoPainter::putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
                                 const std::function<void(engine::Painter&)>& draw) {
-    if (!putBackFromLayer(fingerprint, box, alpha, draw)) {
+    if (!putBackFromLayer(layers_, fingerprint, box, alpha, draw)) {
         drawDirectly(draw);
     }
 }
 
-bool CairoPainter::putBackFromLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
-                                    const std::function<void(engine::Painter&)>& draw) {
+bool CairoPainter::putBackFromLayer(PictureLayers& layers, std::uint64_t fingerprint, const PixelBox& box,
+                                    double alpha, const std::function<void(engine::Painter&)>& draw) {
     cairo_matrix_t onLayer;
     cairo_get_matrix(cr_, &onLayer);
     onLayer.x0 -= box.x;
     onLayer.y0 -= box.y;
     const PictureLayers::Key key{
         fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
-    cairo_surface_t* layer = layers_.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
+    cairo_surface_t* layer = layers.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
     if (layer == nullptr) {
         return false;
     }

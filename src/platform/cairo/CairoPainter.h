@@ -115,8 +115,9 @@ private:
     // Puts the picture back from its layer under the alpha, drawing the layer first if none is kept.
     void putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
                       const std::function<void(engine::Painter&)>& draw);
-    // The same, but false and nothing drawn when the picture is better drawn directly.
-    bool putBackFromLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
+    // The same from the given layers, but false and nothing drawn when the picture is better drawn
+    // directly.
+    bool putBackFromLayer(PictureLayers& layers, std::uint64_t fingerprint, const PixelBox& box, double alpha,
                           const std::function<void(engine::Painter&)>& draw);
     void drawInParts(std::uint64_t fingerprint, const std::function<void(engine::Painter&)>& draw);
     // The clip's rectangles, when it is made of whole pixels and covers no more than a sixteenth of
@@ -137,6 +138,9 @@ private:
     TextLayoutCache texts_;
     RadialGradientCache radials_;
     PictureLayers layers_;
+    // Parts of large pictures, in a budget of their own (an eighth of the pictures'), so they never
+    // crowd out whole pictures.
+    PictureLayers parts_;
 };
 
 } // namespace platform
