@@ -103,7 +103,8 @@ double userScale(const cairo_matrix_t& m) {
 } // namespace
 
 CairoPainter::CairoPainter(cairo_t* cr, int width, int height)
-    : cr_(cr), width_(width), height_(height), layers_(PictureLayers::budgetFor(width, height)) {
+    : cr_(cr), width_(width), height_(height), layers_(PictureLayers::budgetFor(width, height)),
+      parts_(PictureLayers::budgetFor(width, height) / 8) {
     cairo_identity_matrix(cr_);
     scale(width / engine::Stage::WIDTH, height / engine::Stage::HEIGHT);
 }
@@ -438,22 +439,31 @@ CairoPainter::PixelBox CairoPainter::pixelBoxOf(const engine::Rect& stageBox, in
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
-    radials_.startFrame();
-    // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
+// Leaves cairo's path empty.
+void CairoPainter::clipToPixels(const std::vector<PixelBox>& boxes) {
     cairo_matrix_t matrix;
     cairo_get_matrix(cr_, &matrix);
     cairo_identity_matrix(cr_);
     cairo_new_path(cr_);
-    for (const engine::Rect& area : areas) {
-        const PixelBox box = pixelBoxOf(area, 0);
+    for (const PixelBox& box : boxes) {
         cairo_rectangle(cr_, box.x, box.y, box.w, box.h);
     }
     cairo_clip(cr_);
     cairo_set_matrix(cr_, &matrix);
-    path_ = {};
     state().clipped = true;
     clipBox_.reset();
+}
+
+void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    radials_.startFrame();
+    // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
+    std::vector<PixelBox> boxes;
+    boxes.reserve(areas.size());
+    for (const engine::Rect& area : areas) {
+        boxes.push_back(pixelBoxOf(area, 0));
+    }
+    clipToPixels(boxes);
+    path_ = {};
     // Shapes that meet along an edge inside a pixel let what lies under them show through there, as
     // black does in a full redraw; so does it here.
     cairo_save(cr_);
@@ -468,11 +478,70 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
     const bool finiteBox = allFinite({stageBox.x, stageBox.y, stageBox.w, stageBox.h});
     const double pixels =
         stageBox.w * stageBox.h * (width_ / engine::Stage::WIDTH) * (height_ / engine::Stage::HEIGHT);
-    if (!acts({}) || state().alpha != 1 || !finiteBox || !fitsALayer(pixels)) {
+    if (!acts({}) || state().alpha != 1 || !finiteBox) {
         drawDirectly(draw);
-        return;
+    } else if (fitsALayer(pixels)) {
+        putBackLayer(fingerprint, pixelBoxOf(stageBox, LAYER_MARGIN), 1, draw);
+    } else {
+        drawInParts(fingerprint, draw);
     }
-    putBackLayer(fingerprint, pixelBoxOf(stageBox, LAYER_MARGIN), 1, draw);
+}
+
+// A part is drawn as the clipped picture is, its rows starting at the clip rectangle's left edge, so
+// a small area that comes back over a backdrop (a bird pecking) puts the backdrop back with copies.
+// The parts without a layer are drawn directly, inside only their rectangles.
+void CairoPainter::drawInParts(std::uint64_t fingerprint, const std::function<void(engine::Painter&)>& draw) {
+    const std::vector<PixelBox> parts = smallClipRectangles();
+    std::vector<PixelBox> unkept;
+    for (const PixelBox& part : parts) {
+        if (!putBackFromLayer(parts_, fingerprint, part, 1, draw)) {
+            unkept.push_back(part);
+        }
+    }
+    if (unkept.size() == parts.size()) {
+        drawDirectly(draw);
+    } else if (!unkept.empty()) {
+        drawDirectlyInside(unkept, draw);
+    }
+}
+
+std::vector<CairoPainter::PixelBox> CairoPainter::smallClipRectangles() {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr_, &matrix);
+    cairo_identity_matrix(cr_);
+    cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr_);
+    cairo_set_matrix(cr_, &matrix);
+    std::vector<PixelBox> boxes;
+    double pixels = 0;
+    for (int i = 0; list->status == CAIRO_STATUS_SUCCESS && i < list->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = list->rectangles[i];
+        if (!std::ranges::all_of(std::array{r.x, r.y, r.width, r.height},
+                                 [](double v) { return v == std::floor(v); })) {
+            boxes.clear();
+            break;
+        }
+        pixels += r.width * r.height;
+        boxes.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)});
+    }
+    cairo_rectangle_list_destroy(list);
+    if (pixels > double(width_) * height_ / 16) {
+        boxes.clear();
+    }
+    return boxes;
+}
+
+// The caller's path is left as it was.
+void CairoPainter::drawDirectlyInside(const std::vector<PixelBox>& boxes,
+                                      const std::function<void(engine::Painter&)>& draw) {
+    cairo_path_t* handedOver = cairo_copy_path(cr_);
+    save();
+    clipToPixels(boxes);
+    drawDirectly(draw);
+    restore();
+    cairo_new_path(cr_);
+    cairo_append_path(cr_, handedOver);
+    cairo_path_destroy(handedOver);
 }
 
 void CairoPainter::drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
@@ -512,22 +581,29 @@ CairoPainter::PixelBox CairoPainter::pixelBoxOfCurrent(const engine::Rect& box, 
 
 void CairoPainter::putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
                                 const std::function<void(engine::Painter&)>& draw) {
+    if (!putBackFromLayer(layers_, fingerprint, box, alpha, draw)) {
+        drawDirectly(draw);
+    }
+}
+
+bool CairoPainter::putBackFromLayer(PictureLayers& layers, std::uint64_t fingerprint, const PixelBox& box,
+                                    double alpha, const std::function<void(engine::Painter&)>& draw) {
     cairo_matrix_t onLayer;
     cairo_get_matrix(cr_, &onLayer);
     onLayer.x0 -= box.x;
     onLayer.y0 -= box.y;
     const PictureLayers::Key key{
         fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
-    cairo_surface_t* layer = layers_.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
+    cairo_surface_t* layer = layers.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
     if (layer == nullptr) {
-        drawDirectly(draw);
-        return;
+        return false;
     }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_set_source_surface(cr_, layer, box.x, box.y);
     cairo_paint_with_alpha(cr_, alpha);
     cairo_restore(cr_);
+    return true;
 }
 
 // The caller's path is left as a layer drawn meanwhile leaves it.

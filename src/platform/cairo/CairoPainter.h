@@ -52,8 +52,8 @@ public:
     double measureText(const std::string& text, const engine::Font& font) override;
     void drawPicture(const engine::Picture& picture, double x, double y, double w, double h) override;
     // Keeps pictures of up to an eighth of the output in layers from their second draw on, within
-    // the budget of PictureLayers; a picture under a global alpha is drawn directly, as the alpha
-    // applies shape by shape.
+    // the budget of PictureLayers, and of a larger one the parts under a few small clip rectangles;
+    // a picture under a global alpha is drawn directly, as the alpha applies shape by shape.
     void drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
     // Keeps shapes of up to an eighth of the output in the same layers, put back under the alpha.
@@ -115,6 +115,17 @@ private:
     // Puts the picture back from its layer under the alpha, drawing the layer first if none is kept.
     void putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
                       const std::function<void(engine::Painter&)>& draw);
+    // The same from the given layers, but false and nothing drawn when the picture is better drawn
+    // directly.
+    bool putBackFromLayer(PictureLayers& layers, std::uint64_t fingerprint, const PixelBox& box, double alpha,
+                          const std::function<void(engine::Painter&)>& draw);
+    void drawInParts(std::uint64_t fingerprint, const std::function<void(engine::Painter&)>& draw);
+    // The clip's rectangles, when it is made of whole pixels and covers no more than a sixteenth of
+    // the output; else none.
+    std::vector<PixelBox> smallClipRectangles();
+    void drawDirectlyInside(const std::vector<PixelBox>& boxes,
+                            const std::function<void(engine::Painter&)>& draw);
+    void clipToPixels(const std::vector<PixelBox>& boxes);
     // Draws into a new layer whose corner is at the box's, with the current transform.
     cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
                                const std::function<void(engine::Painter&)>& draw);
@@ -127,6 +138,9 @@ private:
     TextLayoutCache texts_;
     RadialGradientCache radials_;
     PictureLayers layers_;
+    // Parts of large pictures, in a budget of their own (an eighth of the pictures'), so they never
+    // crowd out whole pictures.
+    PictureLayers parts_;
 };
 
 } // namespace platform

@@ -46,9 +46,17 @@ void DirtyTiles::keepUnder(const unsigned char* pixels, int stride, int width, i
                            const std::vector<PixelSpan>& touched) {
     tiles_.clear();
     kept_.clear();
+    // Only the rows and columns of tiles around the touched areas are looked at.
+    int left = width, top = height, right = 0, bottom = 0;
+    for (const PixelSpan& t : touched) {
+        left = std::min(left, t.x);
+        top = std::min(top, t.y);
+        right = std::max(right, t.x + t.w);
+        bottom = std::max(bottom, t.y + t.h);
+    }
     std::size_t bytes = 0;
-    for (int y = 0; y < height; y += tile_) {
-        for (int x = 0; x < width; x += tile_) {
+    for (int y = std::max(0, top) / tile_ * tile_; y < std::min(height, bottom); y += tile_) {
+        for (int x = std::max(0, left) / tile_ * tile_; x < std::min(width, right); x += tile_) {
             const PixelSpan tile{x, y, std::min(tile_, width - x), std::min(tile_, height - y)};
             if (std::any_of(touched.begin(), touched.end(),
                             [&tile](const PixelSpan& t) { return overlaps(t, tile); })) {

@@ -262,4 +262,104 @@ TEST(KeptShape, OverMostOfTheOutputItIsDrawnEachTime) {
     EXPECT_EQ(drawn, 2);
 }
 
+// A backdrop over the whole stage: gradients and slanted edges, which a part drawn apart from the
+// rest would first get wrong.
+void backdrop(Painter& p) {
+    p.fillRect(0, 0, 600, 480,
+               Paint::linear(0, 0, 0, 480, {{0, Color::rgb(0x305070)}, {1, Color::rgb(0x102030)}}));
+    p.beginPath();
+    p.moveTo(0, 400);
+    p.lineTo(600, 300);
+    p.lineTo(600, 480);
+    p.lineTo(0, 480);
+    p.fill(Paint::solid(Color::rgb(0x806040, 0.8)));
+}
+
+// Frames of the backdrop redrawn under one small stage area each, as the window redraws the areas
+// that changed.
+struct PartsDrawing {
+    platform::PngCanvas canvas{300, 240};
+    int drawn = 0;
+
+    void frameUnder(const Rect& area, std::uint64_t fingerprint = 9) {
+        canvas.painter().save();
+        canvas.painter().clipToStageAreas({area});
+        canvas.painter().drawRetained(fingerprint, {0, 0, 600, 480}, [this](Painter& q) {
+            ++drawn;
+            backdrop(q);
+        });
+        canvas.painter().restore();
+    }
+    std::vector<unsigned char> pixels() {
+        const unsigned char* data = canvas.pixels();
+        return {data, data + static_cast<std::size_t>(canvas.stride()) * canvas.height()};
+    }
+};
+
+const Rect PECK_AREA{101, 311, 50, 40};
+
+TEST(RetainedPicture, ThePartOfALargePictureUnderAnAreaThatComesBackIsKept) {
+    PartsDrawing parts, direct;
+    direct.canvas.clear(Color::rgb(0xff0000));
+    direct.canvas.painter().save();
+    direct.canvas.painter().clipToStageAreas({PECK_AREA});
+    backdrop(direct.canvas.painter());
+    direct.canvas.painter().restore();
+    for (int frame = 1; frame <= 4; ++frame) {
+        parts.canvas.clear(Color::rgb(0xff0000));
+        parts.frameUnder(PECK_AREA);
+        EXPECT_EQ(parts.pixels(), direct.pixels()) << "frame " << frame;
+    }
+    EXPECT_EQ(parts.drawn, 2) << "drawn directly, then into the kept part, then put back";
+    parts.frameUnder(PECK_AREA, 10);
+    EXPECT_EQ(parts.drawn, 3) << "a changed picture is drawn again";
+}
+
+// Parts under an area that keeps moving would come back never, and push out what is worth keeping.
+TEST(RetainedPicture, AnAreaThatKeepsMovingKeepsNoParts) {
+    PartsDrawing d;
+    int badges = 0;
+    const auto badgeFrame = [&d, &badges] {
+        d.canvas.painter().save();
+        d.canvas.painter().translate(100, 70);
+        d.canvas.painter().drawRetained(7, BADGE_BOX, [&badges](Painter& q) {
+            ++badges;
+            badge(q);
+        });
+        d.canvas.painter().restore();
+    };
+    badgeFrame();
+    badgeFrame();
+    ASSERT_EQ(badges, 2) << "drawn directly, then into its layer";
+    for (int step = 0; step < 40; ++step) {
+        d.frameUnder({PECK_AREA.x + 5 * step, PECK_AREA.y, PECK_AREA.w, PECK_AREA.h});
+    }
+    EXPECT_EQ(d.drawn, 40);
+    badgeFrame();
+    EXPECT_EQ(badges, 2) << "the badge's layer is still kept";
+}
+
+TEST(RetainedPicture, UnderALargeOrUnevenClipALargePictureIsDrawnDirectly) {
+    struct Case {
+        const char* name;
+        Rect clip;
+    };
+    for (const Case& c : {Case{"LargeArea", {0, 0, 300, 300}}, Case{"HalfPixels", {101, 311, 50.5, 40}}}) {
+        platform::PngCanvas canvas(300, 240);
+        int drawn = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            canvas.painter().save();
+            canvas.painter().beginPath();
+            canvas.painter().rect(c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+            canvas.painter().clip();
+            canvas.painter().drawRetained(9, {0, 0, 600, 480}, [&drawn](Painter& q) {
+                ++drawn;
+                backdrop(q);
+            });
+            canvas.painter().restore();
+        }
+        EXPECT_EQ(drawn, 3) << c.name;
+    }
+}
+
 } // namespace
