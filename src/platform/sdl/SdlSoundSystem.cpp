@@ -77,9 +77,9 @@ bool SdlSoundSystem::openDevice() {
     }
     mixer_->allocateChannels(CHANNELS);
     mixer_->channelFinished(&ChannelTickets::onMixerChannelFinished);
-    Spec spec;
-    mixer_->querySpec(&spec.frequency, &spec.format, &spec.channels);
-    keepSoundsFor(spec);
+    DeviceFormat format;
+    mixer_->querySpec(&format.frequency, &format.format, &format.channels);
+    keepSoundsFor(format);
     return true;
 }
 
@@ -92,11 +92,11 @@ bool SdlSoundSystem::openMixer() {
     return mixer_.has_value();
 }
 
-void SdlSoundSystem::keepSoundsFor(const Spec& spec) {
-    if (spec != spec_) {
+void SdlSoundSystem::keepSoundsFor(const DeviceFormat& format) {
+    if (format != format_) {
         tails_.clear();
         chunks_.clear();
-        spec_ = spec;
+        format_ = format;
     }
 }
 

@@ -57,11 +57,11 @@ public:
 private:
     using ChunkPtr = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
     enum class Device { NotAsked, Open, Closing, Closed, Unavailable };
-    struct Spec {
+    struct DeviceFormat {
         int frequency = 0;
         Uint16 format = 0;
         int channels = 0;
-        bool operator==(const Spec&) const = default;
+        bool operator==(const DeviceFormat&) const = default;
     };
 
     bool openDevice();
@@ -70,7 +70,7 @@ private:
     void finishClosing();
     bool deviceOpen();
     // The sounds were converted to the device's format as they loaded; another format needs them again.
-    void keepSoundsFor(const Spec& spec);
+    void keepSoundsFor(const DeviceFormat& format);
     // Null when the sound cannot be loaded.
     Mix_Chunk* chunk(const std::string& name);
     Mix_Chunk* chunkFrom(const std::string& name, double startMs);
@@ -81,7 +81,7 @@ private:
     std::string library_;               // SDL_mixer's file name
     std::optional<MixerLibrary> mixer_; // once opened
     Device device_ = Device::NotAsked;
-    Spec spec_;                                                  // the format the sounds are loaded in
+    DeviceFormat format_;                                        // the format the sounds are loaded in
     std::optional<std::chrono::steady_clock::time_point> quiet_; // since when nothing plays
     // Closing waits for SDL's audio thread to end, tens of milliseconds that would hold up a tick.
     std::thread closer_;
