@@ -10,6 +10,7 @@
 #include "platform/net/DesktopHttpClient.h"
 #include "platform/posix/CrashReporter.h"
 #include "platform/posix/FileStoreBackend.h"
+#include "platform/sdl/ComposeTableSkip.h"
 #include "platform/sdl/DesktopDebugLog.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/SdlSoundSystem.h"
@@ -81,7 +82,6 @@ struct Launch {
     const RunOptions& options;
     std::filesystem::path dataDir;
     std::chrono::steady_clock::time_point started;
-    FontWarmup& fonts;
     std::optional<std::filesystem::path> lastCrash;
 };
 
@@ -125,7 +125,6 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
                       environmentAsks("TESSAMOR_REPORT_DAMAGE")});
     session.platform().debug = options.debug;
     session.start();
-    launch.fonts.adopt();
     loop.run();
     return 0;
 }
@@ -134,8 +133,9 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
 
 int SdlRunner::run(const RunOptions& options) {
     const auto started = std::chrono::steady_clock::now();
-    // Before any thread starts: it changes the environment.
+    // Before any thread starts: these change the environment.
     keepSdlFromLaunchingASessionBus();
+    ComposeTableSkip compose;
     // The fonts load while SDL opens the display.
     FontWarmup fonts;
     if (options.script) {
@@ -156,6 +156,9 @@ int SdlRunner::run(const RunOptions& options) {
                   << "); run on a desktop session or with --headless\n";
         return 1;
     }
+    // The fonts' thread is done before the environment changes back, and that before other threads start.
+    fonts.adopt();
+    compose.restore();
     const std::filesystem::path dataDir = options.dataDir.value_or(RunOptions::defaultDataDir());
     DesktopDebugLog log(dataDir, options.verbose, std::cerr);
     const auto lastCrash = CrashReporter::takeNewReport(dataDir);
@@ -164,7 +167,7 @@ int SdlRunner::run(const RunOptions& options) {
     }
     CrashReporter crashes(dataDir, RunOptions::programVersion());
     try {
-        return play({options, dataDir, started, fonts, lastCrash}, std::move(settings), desktopMode());
+        return play({options, dataDir, started, lastCrash}, std::move(settings), desktopMode());
     } catch (const std::runtime_error& failure) {
         std::cerr << "tessamor: " << failure.what() << "\n";
         return 1;
