@@ -82,6 +82,8 @@ struct Launch {
     const RunOptions& options;
     std::filesystem::path dataDir;
     std::chrono::steady_clock::time_point started;
+    FontWarmup& fonts;
+    ComposeTableSkip& compose;
     std::optional<std::filesystem::path> lastCrash;
 };
 
@@ -103,6 +105,9 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     device->language = options.language.value_or(DeviceProfile::systemLanguage());
     const auto [width, height] = windowSize(options, display);
     SdlWindow window(width, height);
+    // The fonts' thread is done before the environment changes back, and that before other threads start.
+    launch.fonts.adopt();
+    launch.compose.restore();
 
     engine::Scheduler scheduler;
     engine::SilentActivityLog activity;
@@ -156,9 +161,6 @@ int SdlRunner::run(const RunOptions& options) {
                   << "); run on a desktop session or with --headless\n";
         return 1;
     }
-    // The fonts' thread is done before the environment changes back, and that before other threads start.
-    fonts.adopt();
-    compose.restore();
     const std::filesystem::path dataDir = options.dataDir.value_or(RunOptions::defaultDataDir());
     DesktopDebugLog log(dataDir, options.verbose, std::cerr);
     const auto lastCrash = CrashReporter::takeNewReport(dataDir);
@@ -167,7 +169,8 @@ int SdlRunner::run(const RunOptions& options) {
     }
     CrashReporter crashes(dataDir, RunOptions::programVersion());
     try {
-        return play({options, dataDir, started, lastCrash}, std::move(settings), desktopMode());
+        return play({options, dataDir, started, fonts, compose, lastCrash}, std::move(settings),
+                    desktopMode());
     } catch (const std::runtime_error& failure) {
         std::cerr << "tessamor: " << failure.what() << "\n";
         return 1;
