@@ -10,6 +10,7 @@
 #include "platform/net/DesktopHttpClient.h"
 #include "platform/posix/CrashReporter.h"
 #include "platform/posix/FileStoreBackend.h"
+#include "platform/sdl/ComposeTableSkip.h"
 #include "platform/sdl/DesktopDebugLog.h"
 #include "platform/sdl/DesktopLoop.h"
 #include "platform/sdl/SdlSoundSystem.h"
@@ -82,6 +83,7 @@ struct Launch {
     std::filesystem::path dataDir;
     std::chrono::steady_clock::time_point started;
     FontWarmup& fonts;
+    ComposeTableSkip& compose;
     std::optional<std::filesystem::path> lastCrash;
 };
 
@@ -103,6 +105,9 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
     device->language = options.language.value_or(DeviceProfile::systemLanguage());
     const auto [width, height] = windowSize(options, display);
     SdlWindow window(width, height);
+    // The fonts' thread is done before the environment changes back, and that before other threads start.
+    launch.fonts.adopt();
+    launch.compose.restore();
 
     engine::Scheduler scheduler;
     engine::SilentActivityLog activity;
@@ -125,7 +130,6 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
                       environmentAsks("TESSAMOR_REPORT_DAMAGE")});
     session.platform().debug = options.debug;
     session.start();
-    launch.fonts.adopt();
     loop.run();
     return 0;
 }
@@ -134,8 +138,9 @@ int play(const Launch& launch, nlohmann::json settings, const SDL_DisplayMode& d
 
 int SdlRunner::run(const RunOptions& options) {
     const auto started = std::chrono::steady_clock::now();
-    // Before any thread starts: it changes the environment.
+    // Before any thread starts: these change the environment.
     keepSdlFromLaunchingASessionBus();
+    ComposeTableSkip compose;
     // The fonts load while SDL opens the display.
     FontWarmup fonts;
     if (options.script) {
@@ -164,7 +169,8 @@ int SdlRunner::run(const RunOptions& options) {
     }
     CrashReporter crashes(dataDir, RunOptions::programVersion());
     try {
-        return play({options, dataDir, started, fonts, lastCrash}, std::move(settings), desktopMode());
+        return play({options, dataDir, started, fonts, compose, lastCrash}, std::move(settings),
+                    desktopMode());
     } catch (const std::runtime_error& failure) {
         std::cerr << "tessamor: " << failure.what() << "\n";
         return 1;

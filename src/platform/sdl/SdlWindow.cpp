@@ -7,12 +7,8 @@ namespace platform {
 
 SdlWindow::SdlWindow(int width, int height)
     : window_(SDL_CreateWindow("Tessamor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
-      arrow_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)),
-      hand_(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     if (window_ == nullptr) {
-        SDL_FreeCursor(arrow_);
-        SDL_FreeCursor(hand_);
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
     remeasure();
@@ -35,7 +31,12 @@ void SdlWindow::showHandCursor(bool hand) {
         return;
     }
     handShown_ = hand;
-    if (SDL_Cursor* cursor = hand ? hand_ : arrow_) {
+    // Made on first use: each reads its cursor theme's files, and the window starts with the arrow.
+    SDL_Cursor*& cursor = hand ? hand_ : arrow_;
+    if (cursor == nullptr) {
+        cursor = SDL_CreateSystemCursor(hand ? SDL_SYSTEM_CURSOR_HAND : SDL_SYSTEM_CURSOR_ARROW);
+    }
+    if (cursor != nullptr) {
         SDL_SetCursor(cursor);
     }
 }

@@ -31,8 +31,8 @@ public:
 
 private:
     SDL_Window* window_;
-    SDL_Cursor* arrow_;
-    SDL_Cursor* hand_;
+    SDL_Cursor* arrow_ = nullptr;
+    SDL_Cursor* hand_ = nullptr;
     bool handShown_ = false;
     WindowExtent extent_;
 };

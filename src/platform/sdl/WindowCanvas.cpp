@@ -1,6 +1,7 @@
 #include "platform/sdl/WindowCanvas.h"
 
 #include "engine/Stage.h"
+#include "platform/cairo/BandedClear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,12 +143,7 @@ void WindowCanvas::release() {
 }
 
 void WindowCanvas::clear() {
-    cairo_save(cr_);
-    cairo_reset_clip(cr_);
-    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_rgb(cr_, 0, 0, 0);
-    cairo_paint(cr_);
-    cairo_restore(cr_);
+    BandedClear::toBlack(image_);
 }
 
 void WindowCanvas::show(const std::vector<PixelSpan>& spans) {

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -145,10 +146,10 @@ protected:
         return {summarise(splash), summarise(menu)};
     }
 
-    // The centre of the menu's Play button, in stage units, as the headless binary lays the menu out.
-    static std::pair<double, double> playButtonCentre() {
+    // The centre of one of the menu's buttons, in stage units, as the headless binary lays the menu out.
+    static std::pair<double, double> menuButtonCentre(const std::string& button) {
         HeadlessProcess headless;
-        const auto output = headless.run({"wait 7000", "bounds menu.playbutton", "quit"}, {"--seed", SEED});
+        const auto output = headless.run({"wait 7000", "bounds menu." + button, "quit"}, {"--seed", SEED});
         const auto answer = HeadlessProcess::answerOf(output, 1);
         double x = -1, y = -1, w = 0, h = 0;
         if (!answer.empty()) {
@@ -228,7 +229,7 @@ TEST_F(DesktopSmokeTest, FullScreenKeyWithoutAWindowManagerKeepsTheWholeStageInT
     constexpr int W = 800, H = 640;
     const auto [splashReference, menuReference] = referenceSplashAndMenu(W, H);
     ASSERT_TRUE(splashReference.loaded && menuReference.loaded);
-    const auto [playX, playY] = playButtonCentre();
+    const auto [playX, playY] = menuButtonCentre("playbutton");
     ASSERT_GT(playX, 0);
 
     VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
@@ -313,6 +314,64 @@ TEST_F(DesktopSmokeTest, WithoutASessionBusNoneIsLaunched) {
     ChildProcess process(launch);
     ASSERT_EQ(endsWithin(process, 60s), 0) << process.errorOutput();
     EXPECT_FALSE(std::filesystem::exists(launched)) << "the game started a session bus";
+}
+
+// The display opens without reading a compose table, which the game has no use for; the browser a link
+// opens still gets the player's own compose setting, or none where the player set none. The player's
+// table here is a pipe nobody writes to: reading it would hold the game before its first frame.
+TEST_F(DesktopSmokeTest, NoComposeTableIsReadAndTheBrowserALinkOpensSeesThePlayersSetting) {
+    if (!VirtualDisplay::clickToolInstalled()) {
+        GTEST_SKIP() << "xdotool is not installed";
+    }
+    constexpr int W = 600, H = 480;
+    const auto [moreX, moreY] = menuButtonCentre("kgamesbutton");
+    ASSERT_GT(moreX, 0);
+    const std::filesystem::path tools = folder_ / "tools";
+    std::filesystem::create_directories(tools);
+    std::filesystem::create_directories(folder_ / "data");
+    // A copy kept from an earlier start, so More games has a store link with the server unreachable.
+    std::ofstream(folder_ / "data" / "tessamor_nlp_so.json") << R"({"game_ad_manifest":"{}"})";
+    const std::string pipe = (folder_ / "XCompose").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    VirtualDisplay display(SCREEN_W, SCREEN_H, folder_);
+    for (const char* setting : {pipe.c_str(), static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(setting != nullptr ? "the player's own table" : "no setting");
+        const std::filesystem::path seen = folder_ / "browser-environment.txt";
+        std::filesystem::remove(seen);
+        std::ofstream(tools / "xdg-open") << "#!/bin/sh\nenv > '" << seen.string() << ".part'\nmv '"
+                                          << seen.string() << ".part' '" << seen.string() << "'\n";
+        std::filesystem::permissions(tools / "xdg-open", std::filesystem::perms::owner_all);
+        ChildProcess::Launch launch = game(display, W, H);
+        launch.environment.push_back("PATH=" + tools.string() + ":" + std::getenv("PATH"));
+        if (setting != nullptr) {
+            launch.environment.push_back(std::string("XCOMPOSEFILE=") + setting);
+        } else {
+            launch.argv.insert(launch.argv.begin(), {"env", "-u", "XCOMPOSEFILE"});
+        }
+        ChildProcess process(launch);
+        ASSERT_TRUE(process.waitForErrorOutput("first frame after", 30s)) << process.errorOutput();
+        const DisplayClient client(display.name());
+        const auto window = client.findWindow("Tessamor");
+        ASSERT_TRUE(window.has_value());
+        ASSERT_TRUE(staysUpFor(process, 7s)) << process.errorOutput();
+        const auto geometry = client.geometry(*window);
+        ASSERT_TRUE(geometry.has_value());
+        ASSERT_TRUE(display.click(geometry->x + static_cast<int>(moreX * W / 600),
+                                  geometry->y + static_cast<int>(moreY * H / 480)));
+        for (int i = 0; i < 100 && !std::filesystem::exists(seen); ++i) {
+            std::this_thread::sleep_for(100ms);
+        }
+        EXPECT_EQ(process.stop(10s), 0) << process.errorOutput();
+        std::ifstream in(seen);
+        ASSERT_TRUE(in) << "More games opened no browser";
+        std::string line, found;
+        while (std::getline(in, line)) {
+            if (line.rfind("XCOMPOSEFILE=", 0) == 0) {
+                found = line;
+            }
+        }
+        EXPECT_EQ(found, setting != nullptr ? std::string("XCOMPOSEFILE=") + setting : "");
+    }
 }
 
 TEST_F(DesktopBinaryTest, ScriptWithoutHeadlessIsRefused) {
