@@ -8,8 +8,8 @@
 namespace platform {
 
 // The layer of a turned shape kept as bands of its rows, each only as wide as the shape's turned box
-// reaches in them, packed one under the other: a thin rod turned by 40 degrees keeps a sixth of the
-// pixels of its whole box, and puts back no more.
+// reaches in them, packed one under the other: a thin rod turned by 40 degrees keeps about a fifth
+// of the pixels of its whole box, and puts back no more.
 class LayerBands {
 public:
     struct Point {
