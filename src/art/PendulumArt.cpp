@@ -6,8 +6,8 @@
 #include "engine/SymbolLibrary.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -60,7 +60,9 @@ void drawRodAndBob(Painter& p, double angle, double alpha) {
     });
     p.translate(0, PendulumArt::ROD);
     p.rotate(-turn);
-    const std::uint64_t bobAtAngle = std::bit_cast<std::uint64_t>(angle) * 0x9E3779B97F4A7C15ULL ^ BOB_SHAPE;
+    std::uint64_t angleBits = 0;
+    std::memcpy(&angleBits, &angle, sizeof angleBits);
+    const std::uint64_t bobAtAngle = angleBits * 0x9E3779B97F4A7C15ULL ^ BOB_SHAPE;
     p.drawKeptShape(bobAtAngle, {-r, -r, 2 * r, 2 * r}, [turn, r](Painter& q) {
         q.save();
         q.rotate(turn);
