@@ -5,7 +5,9 @@
 #include "engine/Clip.h"
 #include "engine/SymbolLibrary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace {
@@ -41,25 +43,36 @@ void pointerArrow(Painter& p) {
     p.stroke(Paint::solid(Palette::ink), 2);
 }
 
-// The rod and the bob, hanging straight down from the pivot at the origin; the caller turns them.
-// Each is one shape, kept once for each angle it swings through, its ghosts put back from it.
-void drawRodAndBob(Painter& p, double alpha) {
+// The rod, the bob and its pointer, turned by the angle (degrees) about the pivot at the origin. The
+// rod and the bob are one shape each, kept once for each angle they swing through, their ghosts put
+// back from them. The bob is kept upright, only its shine turned, so its layer is no larger than the
+// bob; its look differs at each angle, so the angle is in its fingerprint. The pointer is drawn each
+// time: its outline overlaps its fill, so a ghost could not be put back from one layer of it, and
+// layers for each alpha would crowd the rods and bobs out of the budget for little.
+void drawRodAndBob(Painter& p, double angle, double alpha) {
     constexpr std::uint64_t ROD_SHAPE = 1, BOB_SHAPE = 2;
+    const double turn = -radians(angle), r = PendulumArt::BOB_RADIUS;
     p.save();
     p.multiplyAlpha(alpha);
+    p.rotate(turn);
     p.drawKeptShape(ROD_SHAPE, {-3, 0, 6, PendulumArt::ROD}, [](Painter& q) {
         q.fillRect(-3, 0, 6, PendulumArt::ROD, Paint::linear(-3, 0, 3, 0, {{0, BRASS}, {1, BRASS_DARK}}));
     });
-    const double r = PendulumArt::BOB_RADIUS;
-    p.drawKeptShape(BOB_SHAPE, {-r, PendulumArt::ROD - r, 2 * r, 2 * r}, [r](Painter& q) {
-        q.fillCircle(0, PendulumArt::ROD, r,
-                     Paint::radial(-r / 3, PendulumArt::ROD - r / 3, 2, 0, PendulumArt::ROD, r,
-                                   {{0, Color::rgb(0xFFE6A0)}, {0.6, BRASS}, {1, BRASS_DARK}}));
-    });
-    p.save();
     p.translate(0, PendulumArt::ROD);
+    p.rotate(-turn);
+    std::uint64_t angleBits = 0;
+    std::memcpy(&angleBits, &angle, sizeof angleBits);
+    const std::uint64_t bobAtAngle = angleBits * 0x9E3779B97F4A7C15ULL ^ BOB_SHAPE;
+    p.drawKeptShape(bobAtAngle, {-r, -r, 2 * r, 2 * r}, [turn, r](Painter& q) {
+        q.save();
+        q.rotate(turn);
+        q.fillCircle(0, 0, r,
+                     Paint::radial(-r / 3, -r / 3, 2, 0, 0, r,
+                                   {{0, Color::rgb(0xFFE6A0)}, {0.6, BRASS}, {1, BRASS_DARK}}));
+        q.restore();
+    });
+    p.rotate(turn);
     pointerArrow(p);
-    p.restore();
     p.restore();
 }
 
@@ -87,16 +100,19 @@ void drawPendulum(Painter& p, const engine::Clip& clip) {
     const int frame = clip.currentFrame();
     for (int back : {2, 1, 0}) {
         const int earlier = (frame - 1 - back + PendulumArt::FRAMES) % PendulumArt::FRAMES + 1;
-        p.save();
-        p.rotate(-radians(PendulumArt::angleAt(earlier)));
-        drawRodAndBob(p, back == 0 ? 1.0 : 0.35 / back);
-        p.restore();
+        drawRodAndBob(p, PendulumArt::angleAt(earlier), back == 0 ? 1.0 : 0.35 / back);
     }
 }
 } // namespace
 
+// Worked out from the first quarter of the swing, so that an angle passed on the way there and on the
+// way back, or mirrored, comes out to the same bits and its kept layers serve each time.
 double PendulumArt::angleAt(int frame) {
-    return AMPLITUDE * std::sin(2 * std::numbers::pi * (frame - 1) / FRAMES);
+    const int phase = ((frame - 1) % FRAMES + FRAMES) % FRAMES, half = FRAMES / 2;
+    const int intoHalf = phase % half;
+    const double angle =
+        AMPLITUDE * std::sin(2 * std::numbers::pi * std::min(intoHalf, half - intoHalf) / FRAMES);
+    return phase > half ? -angle : angle;
 }
 
 double PendulumArt::bobXAt(int frame) {

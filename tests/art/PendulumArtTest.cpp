@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <set>
 
 namespace {
 
@@ -18,6 +21,21 @@ TEST(PendulumArt, TheBobSwingsWiderThanTheRoomCountsASwing) {
     }
     EXPECT_GT(right - left, PointerSwings::SPAN);
     EXPECT_NEAR(right, -left, 1e-9) << "as far to each side";
+}
+
+// Each angle is kept as layers of its own, so one passed on the way there and on the way back, or
+// mirrored on the other side, comes out to the very same bits: one swing shows 25 angles, not 48.
+TEST(PendulumArt, AnAnglePassedTwiceOrMirroredIsTheSameEachTime) {
+    constexpr int FRAMES = PendulumArt::FRAMES, HALF = FRAMES / 2;
+    const auto at = [](int phase) { return PendulumArt::angleAt((phase % FRAMES + FRAMES) % FRAMES + 1); };
+    std::set<double> angles;
+    for (int phase = 0; phase < FRAMES; ++phase) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(at(phase)), std::bit_cast<std::uint64_t>(at(HALF - phase)))
+            << "on the way back, frame " << phase + 1;
+        EXPECT_EQ(at(phase), -at(phase + HALF)) << "mirrored, frame " << phase + 1;
+        angles.insert(at(phase));
+    }
+    EXPECT_EQ(angles.size(), std::size_t{HALF + 1});
 }
 
 class PendulumClip : public ArtFixture {};

@@ -555,23 +555,61 @@ void CairoPainter::drawKeptShape(std::uint64_t fingerprint, const engine::Rect& 
         drawDirectly(draw);
         return;
     }
+    const LayerBands bands(cornersOfCurrent(box), {pixels.x, pixels.y, pixels.w, pixels.h, 0}, LAYER_MARGIN);
+    cairo_matrix_t onLayer;
+    cairo_get_matrix(cr_, &onLayer);
+    onLayer.x0 -= pixels.x;
+    onLayer.y0 -= pixels.y;
     // Apart from the whole pictures of drawRetained, which are known by fingerprints of their own.
     constexpr std::uint64_t SHAPE = 0x5348415045ULL;
-    putBackLayer(fingerprint ^ SHAPE, pixels, state().alpha, draw);
+    const PictureLayers::Key key{fingerprint ^ SHAPE,
+                                 {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0},
+                                 bands.width(),
+                                 bands.height()};
+    cairo_surface_t* layer = shapeLayer(key, pixels, bands, onLayer, draw);
+    if (layer == nullptr) {
+        drawDirectly(draw);
+        return;
+    }
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    bands.putBack(cr_, layer, state().alpha);
+    cairo_restore(cr_);
+}
+
+// A shape's fainter copies follow it about and would count as drawn again and again.
+cairo_surface_t* CairoPainter::shapeLayer(const PictureLayers::Key& key, const PixelBox& pixels,
+                                          const LayerBands& bands, const cairo_matrix_t& onLayer,
+                                          const std::function<void(engine::Painter&)>& draw) {
+    if (state().alpha < 1) {
+        return layers_.kept(key);
+    }
+    return layers_.layerFor(key, [&] {
+        cairo_surface_t* whole = drawLayer(pixels, onLayer, draw);
+        cairo_surface_t* packed = bands.pack(whole);
+        cairo_surface_destroy(whole);
+        return packed;
+    });
 }
 
 bool CairoPainter::fitsALayer(double pixels) const {
     return pixels <= double(width_) * height_ / 8;
 }
 
+std::array<LayerBands::Point, 4> CairoPainter::cornersOfCurrent(const engine::Rect& box) const {
+    std::array<LayerBands::Point, 4> corners{
+        {{box.x, box.y}, {box.x + box.w, box.y}, {box.x + box.w, box.y + box.h}, {box.x, box.y + box.h}}};
+    for (LayerBands::Point& corner : corners) {
+        cairo_user_to_device(cr_, &corner.x, &corner.y);
+    }
+    return corners;
+}
+
 CairoPainter::PixelBox CairoPainter::pixelBoxOfCurrent(const engine::Rect& box, int margin) const {
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (double x : {box.x, box.x + box.w}) {
-        for (double y : {box.y, box.y + box.h}) {
-            double dx = x, dy = y;
-            cairo_user_to_device(cr_, &dx, &dy);
-            x0 = std::min(x0, dx), y0 = std::min(y0, dy), x1 = std::max(x1, dx), y1 = std::max(y1, dy);
-        }
+    for (const LayerBands::Point& corner : cornersOfCurrent(box)) {
+        x0 = std::min(x0, corner.x), y0 = std::min(y0, corner.y);
+        x1 = std::max(x1, corner.x), y1 = std::max(y1, corner.y);
     }
     const int left = static_cast<int>(std::floor(x0)) - margin,
               top = static_cast<int>(std::floor(y0)) - margin;

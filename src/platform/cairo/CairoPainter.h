@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Painter.h"
+#include "platform/cairo/LayerBands.h"
 #include "platform/cairo/PictureLayers.h"
 #include "platform/cairo/RadialGradientCache.h"
 #include "platform/cairo/TextLayoutCache.h"
@@ -56,7 +57,10 @@ public:
     // a picture under a global alpha is drawn directly, as the alpha applies shape by shape.
     void drawRetained(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
-    // Keeps shapes of up to an eighth of the output in the same layers, put back under the alpha.
+    // Keeps shapes of up to an eighth of the output in the same layers, put back under the alpha; a
+    // turned shape keeps only the bands of rows its turned box reaches (LayerBands). A layer is made
+    // only from the shape's draws at full alpha: its fainter copies (ghosts, a fade) are put back once
+    // it is kept, and drawn directly until then.
     void drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
                        const std::function<void(engine::Painter&)>& draw) override;
     // Clips drawing to the stage areas, each widened to whole pixels (a clip of whole pixels stays a
@@ -111,6 +115,11 @@ private:
     void drawDirectly(const std::function<void(engine::Painter&)>& draw);
     // The same for a box in the current units, around its corners as the transform puts them.
     PixelBox pixelBoxOfCurrent(const engine::Rect& box, int margin) const;
+    std::array<LayerBands::Point, 4> cornersOfCurrent(const engine::Rect& box) const;
+    // A kept shape's layer, packed into its bands; null when it is better drawn directly.
+    cairo_surface_t* shapeLayer(const PictureLayers::Key& key, const PixelBox& pixels,
+                                const LayerBands& bands, const cairo_matrix_t& onLayer,
+                                const std::function<void(engine::Painter&)>& draw);
     bool fitsALayer(double pixels) const;
     // Puts the picture back from its layer under the alpha, drawing the layer first if none is kept.
     void putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,

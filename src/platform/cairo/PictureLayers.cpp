@@ -24,11 +24,8 @@ std::size_t PictureLayers::bytesOf(const Key& key) {
 }
 
 cairo_surface_t* PictureLayers::layerFor(const Key& key, const std::function<cairo_surface_t*()>& draw) {
-    ++clock_;
-    if (const auto found = index_.find(key); found != index_.end()) {
-        order_.splice(order_.begin(), order_, found->second);
-        order_.front().lastUse = clock_;
-        return order_.front().layer.get();
+    if (cairo_surface_t* layer = kept(key)) {
+        return layer;
     }
     const std::uint64_t lastDrawn = forget(key);
     if (lastDrawn == 0 || !makeRoom(bytesOf(key), lastDrawn)) {
@@ -38,6 +35,17 @@ cairo_surface_t* PictureLayers::layerFor(const Key& key, const std::function<cai
     order_.push_front(Entry{key, std::unique_ptr<cairo_surface_t, DestroySurface>(draw()), clock_});
     index_[key] = order_.begin();
     bytes_ += bytesOf(key);
+    return order_.front().layer.get();
+}
+
+cairo_surface_t* PictureLayers::kept(const Key& key) {
+    ++clock_;
+    const auto found = index_.find(key);
+    if (found == index_.end()) {
+        return nullptr;
+    }
+    order_.splice(order_.begin(), order_, found->second);
+    order_.front().lastUse = clock_;
     return order_.front().layer.get();
 }
 

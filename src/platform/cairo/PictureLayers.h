@@ -36,6 +36,9 @@ public:
     // The layer for the key: the kept one, now the most recently used, or one drawn by draw and
     // kept; null when the picture is better drawn directly (its first draw, or no room for it).
     cairo_surface_t* layerFor(const Key& key, const std::function<cairo_surface_t*()>& draw);
+    // The kept layer for the key, now the most recently used; null when none, and the draw that
+    // follows is not counted as one.
+    cairo_surface_t* kept(const Key& key);
     std::size_t bytes() const { return bytes_; }
 
 private:

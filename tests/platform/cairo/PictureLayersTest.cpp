@@ -139,21 +139,25 @@ TEST(RetainedPicture, UnderAGlobalAlphaOrTooLargeItIsDrawnDirectly) {
 }
 
 // Each draw of a picture through the layers, as one letter: D drawn directly, M drawn into a new
-// layer, P put back from the layer made for it.
+// layer, P put back from the layer made for it. A picture after ~ is only looked up, as a fainter
+// copy of it is.
 std::string drawsThrough(PictureLayers& layers, const std::string& pictures, int side = 10) {
     std::string outcomes;
     std::map<char, cairo_surface_t*> made;
+    bool lookUp = false;
     for (char picture : pictures) {
-        if (picture == ' ') {
+        if (picture == ' ' || picture == '~') {
+            lookUp = picture == '~';
             continue;
         }
         const int size = picture == 'B' ? 2 * side : side; // B is a big one
+        const PictureLayers::Key key{std::uint64_t(picture), {}, size, size};
         bool drew = false;
-        cairo_surface_t* layer =
-            layers.layerFor(PictureLayers::Key{std::uint64_t(picture), {}, size, size}, [&] {
-                drew = true;
-                return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-            });
+        cairo_surface_t* layer = lookUp ? layers.kept(key) : layers.layerFor(key, [&] {
+            drew = true;
+            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+        });
+        lookUp = false;
         if (layer == nullptr) {
             outcomes += drew ? '?' : 'D';
         } else if (drew) {
@@ -181,6 +185,10 @@ TEST(PictureLayers, KeepsPicturesDrawnAgainWithinTheBudget) {
         {"ANewScreensPicturesTakeTheOldOnesPlace", "11 22 33 44 55 66 456", "DMDMDM DMDMDM PPP", 3},
         {"PicturesShownByTurnsPastTheBudgetKeepWhatFits", "1234 1234 1234 1234", "DDDD MMMD PPPD PPPD", 3},
         {"OneLargerThanTheBudgetIsNeverKept", "BBB 11", "DDD DM", 1},
+        {"ALookUpFindsOnlyAKeptLayerAndIsNoDraw", "~1~1 1 ~1 1 ~1~1", "DD D D M PP", 1},
+        {"LookUpsAfterEachDrawKeepARotaPastTheBudgetFromThrashing",
+         "1~1~1 2~2~2 3~3~3 4~4~4 1~1~1 2~2~2 3~3~3 4~4~4 1~1~1 2~2~2 3~3~3 4~4~4",
+         "DDD DDD DDD DDD MPP MPP MPP DDD PPP PPP PPP DDD", 3},
     };
     for (const Case& c : cases) {
         PictureLayers layers(3 * 10 * 10 * 4);
@@ -211,11 +219,12 @@ void bar(Painter& p) {
 }
 const Rect BAR_BOX{-4, 0, 8, 60};
 
-// Draws the bar at (150, 60) turned by the angle under the alpha, kept or drawn directly.
-void barAt(platform::PngCanvas& canvas, double angle, double alpha, bool kept, int& drawn) {
+// Draws the bar at (x, y) turned by the angle under the alpha, kept or drawn directly.
+void barAt(platform::PngCanvas& canvas, double angle, double alpha, bool kept, int& drawn, double x = 150,
+           double y = 60) {
     Painter& p = canvas.painter();
     p.save();
-    p.translate(150, 60);
+    p.translate(x, y);
     p.rotate(angle);
     p.multiplyAlpha(alpha);
     const auto draw = [&drawn](Painter& q) {
@@ -230,27 +239,45 @@ void barAt(platform::PngCanvas& canvas, double angle, double alpha, bool kept, i
     p.restore();
 }
 
-// Ghosts of one shape under several alphas: drawn into a layer once for each turn, each put back under its
-// own alpha as the shape drawn under it would look, within a level of rounding.
+// Ghosts of one shape under several alphas: the shape's own draws make its layer, once for each turn,
+// and each ghost is put back from it under its own alpha as the shape drawn under it would look,
+// within two levels of rounding (the layer's pixels, rounded once as drawn, are rounded again under a
+// faint alpha). Each lands whole pixels away from the others, so the same layer serves; on a canvas
+// twice the size the bar is turned enough to be kept in bands.
 TEST(KeptShape, DrawnOnceForEachTurnAndPutBackUnderAnyAlpha) {
-    platform::PngCanvas direct(300, 240), kept(300, 240);
-    int drawnDirectly = 0, drawnKept = 0;
-    for (platform::PngCanvas* canvas : {&direct, &kept}) {
-        canvas->clear(Color::rgb(0x203040));
-    }
-    for (double angle : {0.3, -0.2}) {
-        for (double alpha : {0.175, 0.35, 1.0}) {
-            barAt(direct, angle, alpha, false, drawnDirectly);
-            barAt(kept, angle, alpha, true, drawnKept);
+    for (int size : {1, 2}) {
+        platform::PngCanvas direct(300 * size, 240 * size), kept(300 * size, 240 * size);
+        int drawnDirectly = 0, drawnKept = 0;
+        for (platform::PngCanvas* canvas : {&direct, &kept}) {
+            canvas->clear(Color::rgb(0x203040));
         }
+        for (double angle : {0.3, -0.7}) {
+            const double y = angle > 0 ? 60 : 260;
+            double x = 100;
+            for (double alpha : {1.0, 1.0, 0.35, 0.175}) {
+                barAt(direct, angle, alpha, false, drawnDirectly, x, y);
+                barAt(kept, angle, alpha, true, drawnKept, x, y);
+                x += 120;
+            }
+        }
+        EXPECT_EQ(drawnKept, 4) << "twice for each turn: directly first, then into its layer";
+        const unsigned char *a = direct.pixels(), *b = kept.pixels();
+        int worst = 0;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(direct.stride()) * direct.height(); ++i) {
+            worst = std::max(worst, std::abs(a[i] - b[i]));
+        }
+        EXPECT_LE(worst, 2) << size;
     }
-    EXPECT_EQ(drawnKept, 4) << "twice for each turn: directly first, then into its layer";
-    const unsigned char *a = direct.pixels(), *b = kept.pixels();
-    int worst = 0;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(direct.stride()) * 240; ++i) {
-        worst = std::max(worst, std::abs(a[i] - b[i]));
+}
+
+// A ghost of a shape that was never drawn whole is no draw of it: ghosts alone are drawn each time.
+TEST(KeptShape, FainterCopiesAloneMakeNoLayer) {
+    platform::PngCanvas canvas(300, 240);
+    int drawn = 0;
+    for (int i = 0; i < 3; ++i) {
+        barAt(canvas, 0.3, 0.35, true, drawn);
     }
-    EXPECT_LE(worst, 1);
+    EXPECT_EQ(drawn, 3);
 }
 
 TEST(KeptShape, OverMostOfTheOutputItIsDrawnEachTime) {
