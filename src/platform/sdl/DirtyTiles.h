@@ -36,6 +36,8 @@ public:
     // The tiles kept by the last keepUnder that differ in the frame now, or all of them when they were
     // too many to keep. The kept tiles are let go.
     std::vector<PixelSpan> changed(const unsigned char* pixels, int stride);
+    // The memory held for kept tiles, between frames too.
+    std::size_t bytesHeld() const { return kept_.capacity(); }
 
 private:
     bool differs(const unsigned char* pixels, int stride, const PixelSpan& tile, std::size_t& offset) const;
