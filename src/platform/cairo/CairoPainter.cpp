@@ -454,8 +454,24 @@ void CairoPainter::clipToPixels(const std::vector<PixelBox>& boxes) {
     clipBox_.reset();
 }
 
-void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+void CairoPainter::startFrame(bool wholeStage) {
+    if (lastFrame_.wholeStage) {
+        layers_.dropUnusedSince(lastFrame_.layers);
+        parts_.dropUnusedSince(lastFrame_.parts);
+        radials_.dropUnusedThisFrame();
+    }
     radials_.startFrame();
+    lastFrame_ = {wholeStage, layers_.now(), parts_.now()};
+}
+
+void CairoPainter::startWholeFrame() {
+    startFrame(true);
+}
+
+void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    startFrame(std::any_of(areas.begin(), areas.end(), [](const engine::Rect& area) {
+        return area.contains({0, 0}) && area.contains({engine::Stage::WIDTH, engine::Stage::HEIGHT});
+    }));
     // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
     std::vector<PixelBox> boxes;
     boxes.reserve(areas.size());

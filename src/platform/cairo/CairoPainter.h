@@ -59,9 +59,11 @@ public:
     // Keeps shapes of up to an eighth of the output in the same layers, put back under the alpha.
     void drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
                        const std::function<void(engine::Painter&)>& draw) override;
-    // Clips drawing to the stage areas, each widened to whole pixels (a clip of whole pixels stays a
-    // plain region, which Cairo paints through fastest), and clears them to black, as a frame drawn
-    // whole starts. Undone by the matching restore.
+    // Starts a frame drawn whole.
+    void startWholeFrame();
+    // Starts a frame drawn only inside the stage areas: clips drawing to them, each widened to whole
+    // pixels (a clip of whole pixels stays a plain region, which Cairo paints through fastest), and
+    // clears them to black, as a frame drawn whole starts. Undone by the matching restore.
     void clipToStageAreas(const std::vector<engine::Rect>& areas);
 
 private:
@@ -126,6 +128,9 @@ private:
     void drawDirectlyInside(const std::vector<PixelBox>& boxes,
                             const std::function<void(engine::Painter&)>& draw);
     void clipToPixels(const std::vector<PixelBox>& boxes);
+    // After a frame that drew the whole stage, what it did not use (layers, parts, gradient images)
+    // belongs to a screen no longer shown and is let go, before the next screen keeps its own.
+    void startFrame(bool wholeStage);
     // Draws into a new layer whose corner is at the box's, with the current transform.
     cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
                                const std::function<void(engine::Painter&)>& draw);
@@ -141,6 +146,11 @@ private:
     // Parts of large pictures, in a budget of their own (an eighth of the pictures'), so they never
     // crowd out whole pictures.
     PictureLayers parts_;
+    struct FrameStart {
+        bool wholeStage = false;
+        std::uint64_t layers = 0, parts = 0;
+    };
+    FrameStart lastFrame_;
 };
 
 } // namespace platform

@@ -76,6 +76,12 @@ bool PictureLayers::makeRoom(std::size_t bytes, std::uint64_t since) {
     return true;
 }
 
+void PictureLayers::dropUnusedSince(std::uint64_t moment) {
+    while (!order_.empty() && order_.back().lastUse <= moment) {
+        dropLeastRecentlyUsed();
+    }
+}
+
 // A dropped layer's picture counts as drawn at its last use, so it comes back on its next draw.
 void PictureLayers::dropLeastRecentlyUsed() {
     const Entry& last = order_.back();

@@ -37,6 +37,10 @@ public:
     // kept; null when the picture is better drawn directly (its first draw, or no room for it).
     cairo_surface_t* layerFor(const Key& key, const std::function<cairo_surface_t*()>& draw);
     std::size_t bytes() const { return bytes_; }
+    // A moment between draws, for dropUnusedSince.
+    std::uint64_t now() const { return clock_; }
+    // Drops the layers not put back since the moment; each comes back as a layer on its next draw.
+    void dropUnusedSince(std::uint64_t moment);
 
 private:
     struct DestroySurface {

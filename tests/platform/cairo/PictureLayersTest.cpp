@@ -139,12 +139,22 @@ TEST(RetainedPicture, UnderAGlobalAlphaOrTooLargeItIsDrawnDirectly) {
 }
 
 // Each draw of a picture through the layers, as one letter: D drawn directly, M drawn into a new
-// layer, P put back from the layer made for it.
+// layer, P put back from the layer made for it. In the pictures, | marks a moment and ^ drops the
+// layers unused since.
 std::string drawsThrough(PictureLayers& layers, const std::string& pictures, int side = 10) {
     std::string outcomes;
     std::map<char, cairo_surface_t*> made;
+    std::uint64_t moment = 0;
     for (char picture : pictures) {
         if (picture == ' ') {
+            continue;
+        }
+        if (picture == '|') {
+            moment = layers.now();
+            continue;
+        }
+        if (picture == '^') {
+            layers.dropUnusedSince(moment);
             continue;
         }
         const int size = picture == 'B' ? 2 * side : side; // B is a big one
@@ -181,6 +191,9 @@ TEST(PictureLayers, KeepsPicturesDrawnAgainWithinTheBudget) {
         {"ANewScreensPicturesTakeTheOldOnesPlace", "11 22 33 44 55 66 456", "DMDMDM DMDMDM PPP", 3},
         {"PicturesShownByTurnsPastTheBudgetKeepWhatFits", "1234 1234 1234 1234", "DDDD MMMD PPPD PPPD", 3},
         {"OneLargerThanTheBudgetIsNeverKept", "BBB 11", "DDD DM", 1},
+        {"LayersUnusedSinceAMomentGoAndComeBackOnTheirNextDraw", "11 22 33 | 2 ^ 2 3 1 1", "DMDMDM P P MM P",
+         3},
+        {"NothingGoesWhenAllWereUsedSince", "11 22 | 1 2 ^ 1 2", "DMDM PP PP", 2},
     };
     for (const Case& c : cases) {
         PictureLayers layers(3 * 10 * 10 * 4);
@@ -201,6 +214,43 @@ TEST(PictureLayers, BudgetIsHalfAFrameUpToACap) {
     for (const Case& c : {Case{1280, 1024, 1280 * 1024 * 2}, Case{1920, 1080, 1920 * 1080 * 2},
                           Case{3840, 2160, 12 << 20}, Case{0, 0, 0}, Case{-5, 100, 0}}) {
         EXPECT_EQ(PictureLayers::budgetFor(c.width, c.height), c.budget) << c.width << "x" << c.height;
+    }
+}
+
+// A frame over the whole stage shows another screen: the layers it did not put back are let go as
+// the next frame starts, and are made again on their next draw; a frame over part of the stage
+// lets go of nothing.
+TEST(RetainedPicture, AFrameOverTheWholeStageLetsGoOfTheLayersItDidNotUse) {
+    struct Case {
+        const char* name;
+        Rect area;
+        int drawnAgain;
+    };
+    for (const Case& c :
+         {Case{"WholeStage", {-2, -2, 604, 484}, 1}, Case{"PartOfTheStage", {0, 0, 600, 470}, 0}}) {
+        platform::PngCanvas canvas{300, 240};
+        std::map<std::uint64_t, int> drawn;
+        const auto frame = [&canvas, &drawn](const Rect& area, const std::vector<std::uint64_t>& pictures) {
+            canvas.painter().save();
+            canvas.painter().clipToStageAreas({area});
+            canvas.painter().translate(100, 70);
+            for (std::uint64_t picture : pictures) {
+                canvas.painter().drawRetained(picture, BADGE_BOX, [&drawn, picture](Painter& q) {
+                    ++drawn[picture];
+                    badge(q);
+                });
+            }
+            canvas.painter().restore();
+        };
+        const Rect area{0, 0, 300, 200};
+        frame(area, {1, 2});
+        frame(area, {1, 2}); // both into layers
+        frame(c.area, {1});
+        frame(area, {1, 2});
+        EXPECT_EQ(drawn[1], 2) << c.name;
+        EXPECT_EQ(drawn[2], 2 + c.drawnAgain) << c.name;
+        frame(area, {1, 2});
+        EXPECT_EQ(drawn[2], 2 + c.drawnAgain) << c.name << ": put back again";
     }
 }
 
