@@ -610,7 +610,8 @@ bool CairoPainter::putBackFromLayer(PictureLayers& layers, std::uint64_t fingerp
     onLayer.y0 -= box.y;
     const PictureLayers::Key key{
         fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
-    cairo_surface_t* layer = layers.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
+    cairo_surface_t* layer =
+        layers.layerFor(key, [&](cairo_surface_t* blank) { drawLayer(blank, onLayer, draw); });
     if (layer == nullptr) {
         return false;
     }
@@ -635,9 +636,8 @@ void CairoPainter::drawDirectly(const std::function<void(engine::Painter&)>& dra
 }
 
 // The painter's own state (context, alpha, collapse) is lent to the layer while it is drawn.
-cairo_surface_t* CairoPainter::drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
-                                         const std::function<void(engine::Painter&)>& draw) {
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+void CairoPainter::drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLayer,
+                             const std::function<void(engine::Painter&)>& draw) {
     cairo_t* layerCr = cairo_create(layer);
     cairo_set_matrix(layerCr, &onLayer);
     cairo_t* const outer = cr_;
@@ -652,8 +652,6 @@ cairo_surface_t* CairoPainter::drawLayer(const PixelBox& box, const cairo_matrix
     path_ = std::move(outerPath);
     clipBox_ = outerClip;
     cairo_destroy(layerCr);
-    cairo_surface_flush(layer);
-    return layer;
 }
 
 bool CairoPainter::acts(std::initializer_list<double> arguments) const {

@@ -131,9 +131,9 @@ private:
     // After a frame that drew the whole stage, what it did not use (layers, parts, gradient images)
     // belongs to a screen no longer shown and is let go, before the next screen keeps its own.
     void startFrame(bool wholeStage);
-    // Draws into a new layer whose corner is at the box's, with the current transform.
-    cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
-                               const std::function<void(engine::Painter&)>& draw);
+    // Draws into a new layer, whose pixels lie under the current transform as onLayer says.
+    void drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLayer,
+                   const std::function<void(engine::Painter&)>& draw);
 
     cairo_t* cr_;
     int width_, height_;

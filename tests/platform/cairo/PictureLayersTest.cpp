@@ -159,11 +159,8 @@ std::string drawsThrough(PictureLayers& layers, const std::string& pictures, int
         }
         const int size = picture == 'B' ? 2 * side : side; // B is a big one
         bool drew = false;
-        cairo_surface_t* layer =
-            layers.layerFor(PictureLayers::Key{std::uint64_t(picture), {}, size, size}, [&] {
-                drew = true;
-                return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-            });
+        cairo_surface_t* layer = layers.layerFor(PictureLayers::Key{std::uint64_t(picture), {}, size, size},
+                                                 [&drew](cairo_surface_t*) { drew = true; });
         if (layer == nullptr) {
             outcomes += drew ? '?' : 'D';
         } else if (drew) {
@@ -202,6 +199,36 @@ TEST(PictureLayers, KeepsPicturesDrawnAgainWithinTheBudget) {
         EXPECT_EQ(drawsThrough(layers, c.pictures), expected) << c.name;
         EXPECT_EQ(layers.bytes(), c.keptLayers * 10 * 10 * 4) << c.name;
     }
+}
+
+// A layer made in place of one dropped to make room is drawn into that one's pixels when they are
+// enough, cleared first; into fresh ones when they are too few.
+TEST(PictureLayers, ANewLayerReusesThePixelsOfTheOneDroppedForIt) {
+    PictureLayers layers(20 * 20 * 4);
+    std::vector<bool> handedOverClear;
+    const auto paint = [&handedOverClear](cairo_surface_t* blank) {
+        const unsigned char* data = cairo_image_surface_get_data(blank);
+        const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(blank)) *
+                                  cairo_image_surface_get_height(blank);
+        handedOverClear.push_back(std::all_of(data, data + bytes, [](unsigned char b) { return b == 0; }));
+        cairo_t* cr = cairo_create(blank);
+        cairo_set_source_rgba(cr, 1, 0.5, 0, 0.8);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    };
+    const auto pixelsOfLayer = [&layers, &paint](std::uint64_t picture, int side) -> unsigned char* {
+        const PictureLayers::Key key{picture, {}, side, side};
+        layers.layerFor(key, paint);
+        cairo_surface_t* layer = layers.layerFor(key, paint);
+        EXPECT_NE(layer, nullptr);
+        EXPECT_EQ(cairo_image_surface_get_width(layer), side);
+        return layer == nullptr ? nullptr : cairo_image_surface_get_data(layer);
+    };
+    unsigned char* small = pixelsOfLayer(1, 10);
+    unsigned char* large = pixelsOfLayer(2, 20);
+    EXPECT_NE(large, small) << "too few pixels to reuse";
+    EXPECT_EQ(pixelsOfLayer(3, 16), large);
+    EXPECT_EQ(handedOverClear, std::vector<bool>(3, true));
 }
 
 // Half a frame's pixels, but never more than the cap, so the largest output does not keep a whole
