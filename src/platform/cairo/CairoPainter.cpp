@@ -454,8 +454,24 @@ void CairoPainter::clipToPixels(const std::vector<PixelBox>& boxes) {
     clipBox_.reset();
 }
 
-void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+void CairoPainter::startFrame(bool wholeStage) {
+    if (lastFrame_.wholeStage) {
+        layers_.dropUnusedSince(lastFrame_.layers);
+        parts_.dropUnusedSince(lastFrame_.parts);
+        radials_.dropUnusedThisFrame();
+    }
     radials_.startFrame();
+    lastFrame_ = {wholeStage, layers_.now(), parts_.now()};
+}
+
+void CairoPainter::startWholeFrame() {
+    startFrame(true);
+}
+
+void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    startFrame(std::any_of(areas.begin(), areas.end(), [](const engine::Rect& area) {
+        return area.contains({0, 0}) && area.contains({engine::Stage::WIDTH, engine::Stage::HEIGHT});
+    }));
     // Made in pixels: whole pixels worked back into stage units may land a hair inside a pixel.
     std::vector<PixelBox> boxes;
     boxes.reserve(areas.size());
@@ -584,11 +600,11 @@ cairo_surface_t* CairoPainter::shapeLayer(const PictureLayers::Key& key, const P
     if (state().alpha < 1) {
         return layers_.kept(key);
     }
-    return layers_.layerFor(key, [&] {
-        cairo_surface_t* whole = drawLayer(pixels, onLayer, draw);
-        cairo_surface_t* packed = bands.pack(whole);
+    return layers_.layerFor(key, [&](cairo_surface_t* packed) {
+        cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.w, pixels.h);
+        drawLayer(whole, onLayer, draw);
+        bands.packInto(whole, packed);
         cairo_surface_destroy(whole);
-        return packed;
     });
 }
 
@@ -632,7 +648,8 @@ bool CairoPainter::putBackFromLayer(PictureLayers& layers, std::uint64_t fingerp
     onLayer.y0 -= box.y;
     const PictureLayers::Key key{
         fingerprint, {onLayer.xx, onLayer.yx, onLayer.xy, onLayer.yy, onLayer.x0, onLayer.y0}, box.w, box.h};
-    cairo_surface_t* layer = layers.layerFor(key, [&] { return drawLayer(box, onLayer, draw); });
+    cairo_surface_t* layer =
+        layers.layerFor(key, [&](cairo_surface_t* blank) { drawLayer(blank, onLayer, draw); });
     if (layer == nullptr) {
         return false;
     }
@@ -657,9 +674,8 @@ void CairoPainter::drawDirectly(const std::function<void(engine::Painter&)>& dra
 }
 
 // The painter's own state (context, alpha, collapse) is lent to the layer while it is drawn.
-cairo_surface_t* CairoPainter::drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
-                                         const std::function<void(engine::Painter&)>& draw) {
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+void CairoPainter::drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLayer,
+                             const std::function<void(engine::Painter&)>& draw) {
     cairo_t* layerCr = cairo_create(layer);
     cairo_set_matrix(layerCr, &onLayer);
     cairo_t* const outer = cr_;
@@ -674,8 +690,6 @@ cairo_surface_t* CairoPainter::drawLayer(const PixelBox& box, const cairo_matrix
     path_ = std::move(outerPath);
     clipBox_ = outerClip;
     cairo_destroy(layerCr);
-    cairo_surface_flush(layer);
-    return layer;
 }
 
 bool CairoPainter::acts(std::initializer_list<double> arguments) const {

@@ -63,9 +63,11 @@ public:
     // it is kept, and drawn directly until then.
     void drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
                        const std::function<void(engine::Painter&)>& draw) override;
-    // Clips drawing to the stage areas, each widened to whole pixels (a clip of whole pixels stays a
-    // plain region, which Cairo paints through fastest), and clears them to black, as a frame drawn
-    // whole starts. Undone by the matching restore.
+    // Starts a frame drawn whole.
+    void startWholeFrame();
+    // Starts a frame drawn only inside the stage areas: clips drawing to them, each widened to whole
+    // pixels (a clip of whole pixels stays a plain region, which Cairo paints through fastest), and
+    // clears them to black, as a frame drawn whole starts. Undone by the matching restore.
     void clipToStageAreas(const std::vector<engine::Rect>& areas);
 
 private:
@@ -135,9 +137,12 @@ private:
     void drawDirectlyInside(const std::vector<PixelBox>& boxes,
                             const std::function<void(engine::Painter&)>& draw);
     void clipToPixels(const std::vector<PixelBox>& boxes);
-    // Draws into a new layer whose corner is at the box's, with the current transform.
-    cairo_surface_t* drawLayer(const PixelBox& box, const cairo_matrix_t& onLayer,
-                               const std::function<void(engine::Painter&)>& draw);
+    // After a frame that drew the whole stage, what it did not use (layers, parts, gradient images)
+    // belongs to a screen no longer shown and is let go, before the next screen keeps its own.
+    void startFrame(bool wholeStage);
+    // Draws into a new layer, whose pixels lie under the current transform as onLayer says.
+    void drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLayer,
+                   const std::function<void(engine::Painter&)>& draw);
 
     cairo_t* cr_;
     int width_, height_;
@@ -150,6 +155,11 @@ private:
     // Parts of large pictures, in a budget of their own (an eighth of the pictures'), so they never
     // crowd out whole pictures.
     PictureLayers parts_;
+    struct FrameStart {
+        bool wholeStage = false;
+        std::uint64_t layers = 0, parts = 0;
+    };
+    FrameStart lastFrame_;
 };
 
 } // namespace platform

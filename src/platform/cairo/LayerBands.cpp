@@ -89,12 +89,9 @@ LayerBands::Band LayerBands::across(int top, int rows) const {
     return {x0, top, std::max(0, x1 - x0), rows, 0};
 }
 
-cairo_surface_t* LayerBands::pack(cairo_surface_t* whole) const {
-    if (bands_.size() == 1 && width_ == whole_.w && height_ == whole_.h) {
-        return cairo_surface_reference(whole);
-    }
-    cairo_surface_t* packed = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+void LayerBands::packInto(cairo_surface_t* whole, cairo_surface_t* packed) const {
     cairo_surface_flush(whole);
+    cairo_surface_flush(packed);
     const unsigned char* from = cairo_image_surface_get_data(whole);
     unsigned char* to = cairo_image_surface_get_data(packed);
     const int fromStride = cairo_image_surface_get_stride(whole),
@@ -108,7 +105,6 @@ cairo_surface_t* LayerBands::pack(cairo_surface_t* whole) const {
         }
     }
     cairo_surface_mark_dirty(packed);
-    return packed;
 }
 
 void LayerBands::putBack(cairo_t* cr, cairo_surface_t* packed, double alpha) const {

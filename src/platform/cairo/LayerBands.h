@@ -28,8 +28,8 @@ public:
     const std::vector<Band>& bands() const { return bands_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // The packed layer, its bands copied from a layer of the whole box.
-    cairo_surface_t* pack(cairo_surface_t* whole) const;
+    // Copies the bands of a layer of the whole box into a packed layer of width() x height().
+    void packInto(cairo_surface_t* whole, cairo_surface_t* packed) const;
     // Puts each band of the packed layer back in its place under the alpha.
     void putBack(cairo_t* cr, cairo_surface_t* packed, double alpha) const;
 

@@ -1,6 +1,7 @@
 #include "platform/cairo/PictureLayers.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -23,7 +24,7 @@ std::size_t PictureLayers::bytesOf(const Key& key) {
     return static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4;
 }
 
-cairo_surface_t* PictureLayers::layerFor(const Key& key, const std::function<cairo_surface_t*()>& draw) {
+cairo_surface_t* PictureLayers::layerFor(const Key& key, const std::function<void(cairo_surface_t*)>& draw) {
     if (cairo_surface_t* layer = kept(key)) {
         return layer;
     }
@@ -32,9 +33,19 @@ cairo_surface_t* PictureLayers::layerFor(const Key& key, const std::function<cai
         remember(key, clock_);
         return nullptr;
     }
-    order_.push_front(Entry{key, std::unique_ptr<cairo_surface_t, DestroySurface>(draw()), clock_});
+    std::size_t bytes = 0;
+    Pixels pixels = clearPixels(bytesOf(key), bytes);
+    if (!pixels) {
+        return nullptr;
+    }
+    std::unique_ptr<cairo_surface_t, DestroySurface> layer(
+        cairo_image_surface_create_for_data(pixels.get(), CAIRO_FORMAT_ARGB32, key.width, key.height,
+                                            cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, key.width)));
+    draw(layer.get());
+    cairo_surface_flush(layer.get());
+    order_.push_front(Entry{key, std::move(pixels), bytes, std::move(layer), clock_});
     index_[key] = order_.begin();
-    bytes_ += bytesOf(key);
+    bytes_ += bytes;
     return order_.front().layer.get();
 }
 
@@ -47,6 +58,21 @@ cairo_surface_t* PictureLayers::kept(const Key& key) {
     order_.splice(order_.begin(), order_, found->second);
     order_.front().lastUse = clock_;
     return order_.front().layer.get();
+}
+
+PictureLayers::Pixels PictureLayers::clearPixels(std::size_t bytes, std::size_t& got) {
+    Pixels pixels;
+    if (spare_ && spareBytes_ >= bytes) {
+        std::memset(spare_.get(), 0, spareBytes_);
+        got = spareBytes_;
+        pixels = std::move(spare_);
+    } else {
+        got = bytes;
+        pixels.reset(static_cast<unsigned char*>(std::calloc(bytes, 1)));
+    }
+    spare_.reset();
+    spareBytes_ = 0;
+    return pixels;
 }
 
 std::uint64_t PictureLayers::forget(const Key& key) {
@@ -76,7 +102,7 @@ bool PictureLayers::makeRoom(std::size_t bytes, std::uint64_t since) {
         if (entry->lastUse > since) {
             return false;
         }
-        left -= bytesOf(entry->key);
+        left -= entry->bytes;
     }
     while (bytes_ + bytes > budget_) {
         dropLeastRecentlyUsed();
@@ -84,12 +110,25 @@ bool PictureLayers::makeRoom(std::size_t bytes, std::uint64_t since) {
     return true;
 }
 
+void PictureLayers::dropUnusedSince(std::uint64_t moment) {
+    while (!order_.empty() && order_.back().lastUse <= moment) {
+        dropLeastRecentlyUsed();
+    }
+    spare_.reset();
+    spareBytes_ = 0;
+}
+
 // A dropped layer's picture counts as drawn at its last use, so it comes back on its next draw.
 void PictureLayers::dropLeastRecentlyUsed() {
-    const Entry& last = order_.back();
+    Entry& last = order_.back();
     remember(last.key, last.lastUse);
-    bytes_ -= bytesOf(last.key);
+    bytes_ -= last.bytes;
     index_.erase(last.key);
+    last.layer.reset();
+    if (last.bytes > spareBytes_) {
+        spare_ = std::move(last.pixels);
+        spareBytes_ = last.bytes;
+    }
     order_.pop_back();
 }
 

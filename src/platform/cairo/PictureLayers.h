@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <list>
 #include <memory>
@@ -33,20 +34,31 @@ public:
     // turns, about fits at the smaller sizes; at the largest, what does not fit is drawn directly.
     static std::size_t budgetFor(int width, int height);
 
-    // The layer for the key: the kept one, now the most recently used, or one drawn by draw and
-    // kept; null when the picture is better drawn directly (its first draw, or no room for it).
-    cairo_surface_t* layerFor(const Key& key, const std::function<cairo_surface_t*()>& draw);
+    // The layer for the key: the kept one, now the most recently used, or a new one (ARGB32 of the
+    // key's size, clear) drawn by draw and kept; null when the picture is better drawn directly (its
+    // first draw, or no room for it).
+    cairo_surface_t* layerFor(const Key& key, const std::function<void(cairo_surface_t*)>& draw);
     // The kept layer for the key, now the most recently used; null when none, and the draw that
     // follows is not counted as one.
     cairo_surface_t* kept(const Key& key);
     std::size_t bytes() const { return bytes_; }
+    // A moment between draws, for dropUnusedSince.
+    std::uint64_t now() const { return clock_; }
+    // Drops the layers not put back since the moment; each comes back as a layer on its next draw.
+    void dropUnusedSince(std::uint64_t moment);
 
 private:
     struct DestroySurface {
         void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
     };
+    struct FreePixels {
+        void operator()(unsigned char* pixels) const { std::free(pixels); }
+    };
+    using Pixels = std::unique_ptr<unsigned char, FreePixels>;
     struct Entry {
         Key key;
+        Pixels pixels; // the layer's, which it only borrows
+        std::size_t bytes;
         std::unique_ptr<cairo_surface_t, DestroySurface> layer;
         std::uint64_t lastUse;
     };
@@ -65,6 +77,9 @@ private:
     static constexpr std::size_t SIGHTINGS = 64;
 
     static std::size_t bytesOf(const Key& key);
+    // Clear pixels for a new layer: a layer's just dropped to make room when they are enough, so
+    // a layer made each frame (a pendulum's next angle) reuses memory instead of fresh pages.
+    Pixels clearPixels(std::size_t bytes, std::size_t& got);
     // The last draw of the key without a layer, no longer remembered; 0 when none.
     std::uint64_t forget(const Key& key);
     void remember(const Key& key, std::uint64_t when);
@@ -78,6 +93,8 @@ private:
     Order order_;
     std::unordered_map<Key, Order::iterator, KeyHash> index_;
     std::vector<Sighting> sightings_; // oldest first
+    Pixels spare_;                    // of the largest layer dropped by the current makeRoom
+    std::size_t spareBytes_ = 0;
 };
 
 } // namespace platform

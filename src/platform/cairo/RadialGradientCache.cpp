@@ -80,6 +80,10 @@ void RadialGradientCache::startFrame() {
                   [this](const auto& image) { return frame_ - image.second.lastFrame > FRAMES_UNUSED; });
 }
 
+void RadialGradientCache::dropUnusedThisFrame() {
+    std::erase_if(images_, [this](const auto& image) { return image.second.lastFrame != frame_; });
+}
+
 void RadialGradientCache::addStops(cairo_pattern_t* gradient, const engine::Paint& paint, double alpha) {
     for (const engine::ColorStop& stop : paint.stops) {
         const engine::Color& c = stop.color;

@@ -25,6 +25,9 @@ public:
     // A frame starts: images the last few frames did not use are dropped (the splash's, on the menu);
     // making one again costs less than keeping it.
     void startFrame();
+    // Drops the images the current frame did not use (after a frame that drew the whole stage, they
+    // belong to a screen no longer shown).
+    void dropUnusedThisFrame();
     std::size_t images() const { return images_.size(); }
 
 private:

@@ -45,6 +45,13 @@ engine::MemoryUse ProcessMemory::read() {
     return use;
 }
 
+void ProcessMemory::mapLargeBlocksApart() {
+#ifndef TESSAMOR_ASAN
+    constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+#endif
+}
+
 double ProcessMemory::privateBytesIn(const std::filesystem::path& smapsRollup) {
     std::ifstream in(smapsRollup);
     double kb = 0;

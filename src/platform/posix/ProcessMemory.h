@@ -12,6 +12,11 @@ namespace platform {
 class ProcessMemory {
 public:
     static engine::MemoryUse read();
+    // Gives every block of 128 KiB or more a mapping of its own, returned to the system when freed.
+    // The allocator raises that threshold to the largest such block freed so far (X's input method
+    // frees one of 500 KiB at start), after which pictures' layers and caches come from the heap,
+    // whose freed pages stay resident and whose holes stay unused. Does nothing under a sanitizer.
+    static void mapLargeBlocksApart();
     // The private pages of a smaps_rollup file, in bytes: its Private_Clean plus Private_Dirty.
     static double privateBytesIn(const std::filesystem::path& smapsRollup);
 };

@@ -65,6 +65,10 @@ void DirtyTiles::keepUnder(const unsigned char* pixels, int stride, int width, i
             }
         }
     }
+    // A buffer sized for a much larger change than this one (a screen's first frame) is let go.
+    if (kept_.capacity() / 4 > bytes) {
+        std::vector<unsigned char>().swap(kept_);
+    }
     if (bytes > maxKeptBytes_) {
         return;
     }

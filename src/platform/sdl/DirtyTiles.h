@@ -23,7 +23,9 @@ struct PixelSpan {
 class DirtyTiles {
 public:
     static constexpr int DEFAULT_TILE = 32;
-    static constexpr std::size_t DEFAULT_MAX_KEPT_BYTES = 1 << 20;
+    // A change larger than this (room 21's swinging pendulum, a screen's first frames) is pushed
+    // whole rather than compared, which costs the window little and spares the memory.
+    static constexpr std::size_t DEFAULT_MAX_KEPT_BYTES = 1 << 19;
 
     explicit DirtyTiles(int tileSize = DEFAULT_TILE, std::size_t maxKeptBytes = DEFAULT_MAX_KEPT_BYTES)
         : tile_(tileSize), maxKeptBytes_(maxKeptBytes) {}
@@ -36,6 +38,8 @@ public:
     // The tiles kept by the last keepUnder that differ in the frame now, or all of them when they were
     // too many to keep. The kept tiles are let go.
     std::vector<PixelSpan> changed(const unsigned char* pixels, int stride);
+    // The memory held for kept tiles, between frames too.
+    std::size_t bytesHeld() const { return kept_.capacity(); }
 
 private:
     bool differs(const unsigned char* pixels, int stride, const PixelSpan& tile, std::size_t& offset) const;

@@ -10,6 +10,7 @@
 #include "platform/net/DesktopHttpClient.h"
 #include "platform/posix/CrashReporter.h"
 #include "platform/posix/FileStoreBackend.h"
+#include "platform/posix/ProcessMemory.h"
 #include "platform/sdl/ComposeTableSkip.h"
 #include "platform/sdl/DesktopDebugLog.h"
 #include "platform/sdl/DesktopLoop.h"
@@ -141,6 +142,7 @@ int SdlRunner::run(const RunOptions& options) {
     // Before any thread starts: these change the environment.
     keepSdlFromLaunchingASessionBus();
     ComposeTableSkip compose;
+    ProcessMemory::mapLargeBlocksApart();
     // The fonts load while SDL opens the display.
     FontWarmup fonts;
     if (options.script) {

@@ -32,6 +32,7 @@ bool WindowCanvas::paint(const std::function<void(engine::Painter&)>& draw) {
         return false;
     }
     clear();
+    painter_->startWholeFrame();
     draw(*painter_);
     cairo_surface_flush(image_);
     present({wholeFrame()});

@@ -117,15 +117,15 @@ TEST(LayerBands, PutBackAsTheWholeLayerWould) {
             const TurnedBar bar(angle);
             const LayerBands bands(bar.corners, bar.whole, 2);
             cairo_surface_t* whole = bar.layer();
-            cairo_surface_t* packed = bands.pack(whole);
+            cairo_surface_t* packed =
+                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bands.width(), bands.height());
+            bands.packInto(whole, packed);
             const auto fromWhole = output([&](cairo_t* cr) {
                 cairo_set_source_surface(cr, whole, bar.whole.x, bar.whole.y);
                 cairo_paint_with_alpha(cr, alpha);
             });
             const auto fromBands = output([&](cairo_t* cr) { bands.putBack(cr, packed, alpha); });
             EXPECT_EQ(fromWhole, fromBands) << angle << " under " << alpha;
-            EXPECT_EQ(cairo_image_surface_get_width(packed), bands.width());
-            EXPECT_EQ(cairo_image_surface_get_height(packed), bands.height());
             cairo_surface_destroy(packed);
             cairo_surface_destroy(whole);
         }

@@ -140,23 +140,30 @@ TEST(RetainedPicture, UnderAGlobalAlphaOrTooLargeItIsDrawnDirectly) {
 
 // Each draw of a picture through the layers, as one letter: D drawn directly, M drawn into a new
 // layer, P put back from the layer made for it. A picture after ~ is only looked up, as a fainter
-// copy of it is.
+// copy of it is; | marks a moment and ^ drops the layers unused since.
 std::string drawsThrough(PictureLayers& layers, const std::string& pictures, int side = 10) {
     std::string outcomes;
     std::map<char, cairo_surface_t*> made;
     bool lookUp = false;
+    std::uint64_t moment = 0;
     for (char picture : pictures) {
         if (picture == ' ' || picture == '~') {
             lookUp = picture == '~';
             continue;
         }
+        if (picture == '|') {
+            moment = layers.now();
+            continue;
+        }
+        if (picture == '^') {
+            layers.dropUnusedSince(moment);
+            continue;
+        }
         const int size = picture == 'B' ? 2 * side : side; // B is a big one
         const PictureLayers::Key key{std::uint64_t(picture), {}, size, size};
         bool drew = false;
-        cairo_surface_t* layer = lookUp ? layers.kept(key) : layers.layerFor(key, [&] {
-            drew = true;
-            return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
-        });
+        cairo_surface_t* layer =
+            lookUp ? layers.kept(key) : layers.layerFor(key, [&drew](cairo_surface_t*) { drew = true; });
         lookUp = false;
         if (layer == nullptr) {
             outcomes += drew ? '?' : 'D';
@@ -189,6 +196,9 @@ TEST(PictureLayers, KeepsPicturesDrawnAgainWithinTheBudget) {
         {"LookUpsAfterEachDrawKeepARotaPastTheBudgetFromThrashing",
          "1~1~1 2~2~2 3~3~3 4~4~4 1~1~1 2~2~2 3~3~3 4~4~4 1~1~1 2~2~2 3~3~3 4~4~4",
          "DDD DDD DDD DDD MPP MPP MPP DDD PPP PPP PPP DDD", 3},
+        {"LayersUnusedSinceAMomentGoAndComeBackOnTheirNextDraw", "11 22 33 | 2 ^ 2 3 1 1", "DMDMDM P P MM P",
+         3},
+        {"NothingGoesWhenAllWereUsedSince", "11 22 | 1 2 ^ 1 2", "DMDM PP PP", 2},
     };
     for (const Case& c : cases) {
         PictureLayers layers(3 * 10 * 10 * 4);
@@ -197,6 +207,36 @@ TEST(PictureLayers, KeepsPicturesDrawnAgainWithinTheBudget) {
         EXPECT_EQ(drawsThrough(layers, c.pictures), expected) << c.name;
         EXPECT_EQ(layers.bytes(), c.keptLayers * 10 * 10 * 4) << c.name;
     }
+}
+
+// A layer made in place of one dropped to make room is drawn into that one's pixels when they are
+// enough, cleared first; into fresh ones when they are too few.
+TEST(PictureLayers, ANewLayerReusesThePixelsOfTheOneDroppedForIt) {
+    PictureLayers layers(20 * 20 * 4);
+    std::vector<bool> handedOverClear;
+    const auto paint = [&handedOverClear](cairo_surface_t* blank) {
+        const unsigned char* data = cairo_image_surface_get_data(blank);
+        const std::size_t bytes = static_cast<std::size_t>(cairo_image_surface_get_stride(blank)) *
+                                  cairo_image_surface_get_height(blank);
+        handedOverClear.push_back(std::all_of(data, data + bytes, [](unsigned char b) { return b == 0; }));
+        cairo_t* cr = cairo_create(blank);
+        cairo_set_source_rgba(cr, 1, 0.5, 0, 0.8);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+    };
+    const auto pixelsOfLayer = [&layers, &paint](std::uint64_t picture, int side) -> unsigned char* {
+        const PictureLayers::Key key{picture, {}, side, side};
+        layers.layerFor(key, paint);
+        cairo_surface_t* layer = layers.layerFor(key, paint);
+        EXPECT_NE(layer, nullptr);
+        EXPECT_EQ(cairo_image_surface_get_width(layer), side);
+        return layer == nullptr ? nullptr : cairo_image_surface_get_data(layer);
+    };
+    unsigned char* small = pixelsOfLayer(1, 10);
+    unsigned char* large = pixelsOfLayer(2, 20);
+    EXPECT_NE(large, small) << "too few pixels to reuse";
+    EXPECT_EQ(pixelsOfLayer(3, 16), large);
+    EXPECT_EQ(handedOverClear, std::vector<bool>(3, true));
 }
 
 // Half a frame's pixels, but never more than the cap, so the largest output does not keep a whole
@@ -209,6 +249,43 @@ TEST(PictureLayers, BudgetIsHalfAFrameUpToACap) {
     for (const Case& c : {Case{1280, 1024, 1280 * 1024 * 2}, Case{1920, 1080, 1920 * 1080 * 2},
                           Case{3840, 2160, 12 << 20}, Case{0, 0, 0}, Case{-5, 100, 0}}) {
         EXPECT_EQ(PictureLayers::budgetFor(c.width, c.height), c.budget) << c.width << "x" << c.height;
+    }
+}
+
+// A frame over the whole stage shows another screen: the layers it did not put back are let go as
+// the next frame starts, and are made again on their next draw; a frame over part of the stage
+// lets go of nothing.
+TEST(RetainedPicture, AFrameOverTheWholeStageLetsGoOfTheLayersItDidNotUse) {
+    struct Case {
+        const char* name;
+        Rect area;
+        int drawnAgain;
+    };
+    for (const Case& c :
+         {Case{"WholeStage", {-2, -2, 604, 484}, 1}, Case{"PartOfTheStage", {0, 0, 600, 470}, 0}}) {
+        platform::PngCanvas canvas{300, 240};
+        std::map<std::uint64_t, int> drawn;
+        const auto frame = [&canvas, &drawn](const Rect& area, const std::vector<std::uint64_t>& pictures) {
+            canvas.painter().save();
+            canvas.painter().clipToStageAreas({area});
+            canvas.painter().translate(100, 70);
+            for (std::uint64_t picture : pictures) {
+                canvas.painter().drawRetained(picture, BADGE_BOX, [&drawn, picture](Painter& q) {
+                    ++drawn[picture];
+                    badge(q);
+                });
+            }
+            canvas.painter().restore();
+        };
+        const Rect area{0, 0, 300, 200};
+        frame(area, {1, 2});
+        frame(area, {1, 2}); // both into layers
+        frame(c.area, {1});
+        frame(area, {1, 2});
+        EXPECT_EQ(drawn[1], 2) << c.name;
+        EXPECT_EQ(drawn[2], 2 + c.drawnAgain) << c.name;
+        frame(area, {1, 2});
+        EXPECT_EQ(drawn[2], 2 + c.drawnAgain) << c.name << ": put back again";
     }
 }
 

@@ -135,4 +135,27 @@ TEST(RadialGradientCache, DropsImagesNoFrameUsedForAFewFrames) {
     cairo_surface_destroy(surface);
 }
 
+// After a frame over the whole stage, only the images it used stay.
+TEST(RadialGradientCache, DropsTheImagesTheCurrentFrameDidNotUse) {
+    const Paint other = Paint::radial(100, 100, 0, 100, 100, 80, GLOW.stops);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, W / 600.0, H / 480.0);
+    const auto use = [cr](platform::RadialGradientCache& cache, const Paint& paint) {
+        cairo_pattern_destroy(cache.pattern(cr, paint, 1));
+    };
+    platform::RadialGradientCache cache;
+    use(cache, GLOW);
+    use(cache, other);
+    cache.startFrame();
+    use(cache, other);
+    cache.dropUnusedThisFrame();
+    EXPECT_EQ(cache.images(), 1u);
+    cache.startFrame();
+    cache.dropUnusedThisFrame();
+    EXPECT_EQ(cache.images(), 0u);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
 } // namespace

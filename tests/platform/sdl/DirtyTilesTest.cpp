@@ -124,4 +124,30 @@ TEST(DirtyTiles, TooManyTilesToKeepAllCountAsChanged) {
     EXPECT_THAT(frame.changed(tiles), IsEmpty());
 }
 
+// The buffer for kept tiles follows the changes: a change much smaller than the last is not kept in
+// a buffer sized for that one, while changes of about the same size share one buffer, and so do
+// changes just past the bound and below it (a swinging pendulum's).
+TEST(DirtyTiles, TheKeptTilesBufferShrinksToMuchSmallerChanges) {
+    constexpr std::size_t TILE = 32 * 32 * 4;
+    DirtyTiles tiles(32, TILE * 6);
+    Frame frame;
+    struct Step {
+        PixelSpan touched;
+        std::size_t heldAtLeast, heldAtMost;
+    };
+    const Step steps[] = {
+        {{0, 0, 65, 33}, TILE * 6, TILE * 6}, // six tiles
+        {{0, 0, 33, 1}, TILE * 6, TILE * 6},  // two: a third of the buffer, which stays
+        {{0, 0, 1, 1}, TILE, TILE * 2},       // one: a sixth, so the buffer is let go
+        {{0, 0, 65, 33}, TILE * 6, TILE * 6},
+        {WHOLE, TILE * 6, TILE * 6}, // past the bound: nothing kept, the buffer stays
+    };
+    for (const Step& step : steps) {
+        frame.keepUnder(tiles, {step.touched});
+        EXPECT_GE(tiles.bytesHeld(), step.heldAtLeast) << step.touched.w << "x" << step.touched.h;
+        EXPECT_LE(tiles.bytesHeld(), step.heldAtMost) << step.touched.w << "x" << step.touched.h;
+        frame.changed(tiles);
+    }
+}
+
 } // namespace
