@@ -15,6 +15,9 @@ namespace {
 constexpr double MARGIN = 2;
 // Past this many areas one box around them all is cheaper to redraw.
 constexpr std::size_t MAX_AREAS = 24;
+// A picture this small is kept even while it changes every frame: such poses come round again (a
+// bird pecking), and kept pixels of one that never does cost little.
+constexpr double KEPT_WHILE_CHANGING = Stage::WIDTH * Stage::HEIGHT / 64;
 
 std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) {
@@ -163,7 +166,7 @@ void DamageTracker::render(const Stage& stage, Painter& painter, const std::vect
             node.paintOwn(p);
         } else if (!picture->area || (areas != nullptr && !reaches(*picture, *areas))) {
             return;
-        } else if (picture->changes > 1) {
+        } else if (picture->changes > 1 && picture->area->w * picture->area->h > KEPT_WHILE_CHANGING) {
             node.paintOwn(p);
         } else {
             p.drawRetained(picture->fingerprint, *picture->area, [&node](Painter& q) { node.paintOwn(q); });

@@ -40,8 +40,8 @@ public:
         int changes = 0;
     };
     // Draws the stage as the last update found it: with areas, only the pictures that reach into
-    // them; each picture through the painter's drawRetained, known by its fingerprint, but for one
-    // that changes every frame, drawn directly: kept pixels of it would never be put back.
+    // them; each picture through the painter's drawRetained, known by its fingerprint, but for a
+    // large one that changes every frame, drawn directly: kept pixels of it would never be put back.
     void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const;
     // What the last update found of an object, or null for one it did not see.
     const Drawn* drawn(const DisplayObject& node) const;

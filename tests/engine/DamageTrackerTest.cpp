@@ -225,25 +225,37 @@ public:
     }
 };
 
-// Kept pixels of a picture that changes every frame would never be put back; one that changed once
-// and then stayed is worth keeping again.
-TEST_F(DamageFixture, APictureChangingEveryFrameIsDrawnDirectly) {
-    // The backdrop, which never changes, is always handed over to keep.
-    const auto squareRetained = [this] {
-        RetainCounter painter;
-        tracker.render(*stage, painter, nullptr);
-        return painter.retained - 1;
+// Kept pixels of a large picture that changes every frame would never be put back; one that changed
+// once and then stayed is worth keeping again. A small one is kept all along: its poses come round
+// again (a bird pecking).
+TEST_F(DamageFixture, OnlyASmallPictureChangingEveryFrameIsKept) {
+    struct Case {
+        const char* name;
+        double width;
+        int keptWhileChanging;
     };
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 1) << "the square at rest";
-    square->x = 110;
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 1) << "moved once";
-    square->x = 120;
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 0) << "moved again";
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 1) << "at rest again";
+    for (const Case& c :
+         {Case{"small", 20, 1}, Case{"a sixty-fourth of the stage", 225, 1}, Case{"larger", 300, 0}}) {
+        square->vars["width"] = c.width;
+        square->x = 100;
+        tracker.update(*stage);
+        // The backdrop, which never changes, is always handed over to keep.
+        const auto squareRetained = [this] {
+            RetainCounter painter;
+            tracker.render(*stage, painter, nullptr);
+            return painter.retained - 1;
+        };
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 1) << c.name << ": at rest";
+        square->x = 110;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 1) << c.name << ": moved once";
+        square->x = 120;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), c.keptWhileChanging) << c.name << ": moved again";
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 1) << c.name << ": at rest again";
+    }
 }
 
 // Drawing only the changed areas over the last frame gives the same pixels as drawing everything.
