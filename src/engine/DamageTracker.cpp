@@ -1,6 +1,7 @@
 #include "engine/DamageTracker.h"
 
 #include "engine/Container.h"
+#include "engine/HashMix.h"
 #include "engine/Painter.h"
 #include "engine/PictureProbe.h"
 #include "engine/Stage.h"
@@ -21,7 +22,7 @@ constexpr double KEPT_WHILE_CHANGING = Stage::WIDTH * Stage::HEIGHT / 64;
 
 std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) {
-        key ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+        key = HashMix::fold(key, HashMix::of(v));
     }
     return key;
 }
@@ -87,7 +88,7 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
             drawn = Drawn{key, fingerprint, probe.bounds(), std::move(slanted), updates_, changes};
         }
     }
-    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+    if (const Container* container = node.asContainer()) {
         for (const auto& child : container->children()) {
             visit(*child, m, alpha, damage);
         }
