@@ -16,8 +16,8 @@ namespace {
 constexpr double MARGIN = 2;
 // Past this many areas one box around them all is cheaper to redraw.
 constexpr std::size_t MAX_AREAS = 24;
-// A picture this small is kept even while it changes every frame: such poses come round again (a
-// bird pecking), and kept pixels of one that never does cost little.
+// A picture this small that changes every frame is kept once it comes round to a look it showed
+// before: its poses are likely to come round again.
 constexpr double KEPT_WHILE_CHANGING = Stage::WIDTH * Stage::HEIGHT / 64;
 
 std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
@@ -25,6 +25,13 @@ std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
         key = HashMix::fold(key, HashMix::of(v));
     }
     return key;
+}
+
+// The look it left goes in front of those it showed before.
+void remember(DamageTracker::Drawn& now, std::uint64_t left) {
+    now.cameRound = std::find(now.earlier.begin(), now.earlier.end(), now.fingerprint) != now.earlier.end();
+    std::copy_backward(now.earlier.begin(), now.earlier.end() - 1, now.earlier.end());
+    now.earlier.front() = left;
 }
 
 Rect grown(const Rect& r) {
@@ -85,7 +92,15 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
                                ? nullptr
                                : std::make_shared<const std::vector<Rect>>(probe.slantedShapes());
             const int changes = changed ? (fresh ? 0 : drawn.changes) + 1 : 0;
-            drawn = Drawn{key, fingerprint, probe.bounds(), std::move(slanted), updates_, changes};
+            Drawn now{key, fingerprint, probe.bounds(), std::move(slanted), updates_, changes};
+            if (!fresh) {
+                now.earlier = drawn.earlier;
+                now.cameRound = drawn.cameRound;
+                if (changed) {
+                    remember(now, drawn.fingerprint);
+                }
+            }
+            drawn = std::move(now);
         }
     }
     if (const Container* container = node.asContainer()) {
@@ -167,7 +182,8 @@ void DamageTracker::render(const Stage& stage, Painter& painter, const std::vect
             node.paintOwn(p);
         } else if (!picture->area || (areas != nullptr && !reaches(*picture, *areas))) {
             return;
-        } else if (picture->changes > 1 && picture->area->w * picture->area->h > KEPT_WHILE_CHANGING) {
+        } else if (picture->changes > 1 &&
+                   (!picture->cameRound || picture->area->w * picture->area->h > KEPT_WHILE_CHANGING)) {
             node.paintOwn(p);
         } else {
             p.drawRetained(picture->fingerprint, *picture->area, [&node](Painter& q) { node.paintOwn(q); });

@@ -225,14 +225,14 @@ public:
     }
 };
 
-// Kept pixels of a large picture that changes every frame would never be put back; one that changed
-// once and then stayed is worth keeping again. A small one is kept all along: its poses come round
-// again (a bird pecking).
-TEST_F(DamageFixture, OnlyASmallPictureChangingEveryFrameIsKept) {
+// Kept pixels of a picture that changes every frame would never be put back; one that changed once
+// and then stayed is worth keeping again. A small one that comes back to a look it showed before is
+// kept while it changes: its poses come round (a bird pecking), a jump's do not.
+TEST_F(DamageFixture, OnlyASmallPictureComingRoundIsKeptWhileItChanges) {
     struct Case {
         const char* name;
         double width;
-        int keptWhileChanging;
+        int keptComingRound;
     };
     for (const Case& c :
          {Case{"small", 20, 1}, Case{"a sixty-fourth of the stage", 225, 1}, Case{"larger", 300, 0}}) {
@@ -252,7 +252,13 @@ TEST_F(DamageFixture, OnlyASmallPictureChangingEveryFrameIsKept) {
         EXPECT_EQ(squareRetained(), 1) << c.name << ": moved once";
         square->x = 120;
         tracker.update(*stage);
-        EXPECT_EQ(squareRetained(), c.keptWhileChanging) << c.name << ": moved again";
+        EXPECT_EQ(squareRetained(), 0) << c.name << ": moved on again";
+        square->x = 110;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), c.keptComingRound) << c.name << ": back where it was";
+        square->x = 130;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 0) << c.name << ": somewhere new";
         tracker.update(*stage);
         EXPECT_EQ(squareRetained(), 1) << c.name << ": at rest again";
     }
