@@ -127,6 +127,9 @@ BENCHMARK(BM_RestingFrame)
     ->Args({21, 1920, 1080})
     ->Args({21, 3840, 2160})
     ->Args({16, 1280, 1024})
+    ->Args({1, 1280, 1024})
+    ->Args({19, 1280, 1024})
+    ->Args({0, 1280, 1024})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/Clip.h"
 
 #include "engine/DebugOutput.h"
+#include "engine/HashMix.h"
 #include "engine/SymbolLibrary.h"
 
 #include <algorithm>
@@ -159,18 +160,17 @@ DisplayObject* Clip::placedChild(std::size_t index) const {
 }
 
 namespace {
-std::vector<Container::Ptr> snapshotChildren(const Container& c) {
-    return c.children();
-}
-
-void advanceChildren(Container& parent, const std::vector<Container::Ptr>& before) {
-    for (const auto& child : before) {
+void advanceChildren(Container& parent, const std::shared_ptr<const std::vector<Container::Ptr>>& before) {
+    if (!before) {
+        return;
+    }
+    for (const auto& child : *before) {
         if (child->parent() != &parent) {
             continue;
         }
-        if (auto* clip = dynamic_cast<Clip*>(child.get())) {
+        if (auto* clip = child->asClip()) {
             clip->advanceTimeline();
-        } else if (auto* inner = dynamic_cast<Container*>(child.get())) {
+        } else if (auto* inner = child->asContainer()) {
             advanceTimelines(*inner);
         }
     }
@@ -179,7 +179,7 @@ void advanceChildren(Container& parent, const std::vector<Container::Ptr>& befor
 
 void Clip::advanceTimeline() {
     // Children that this step creates start on their frame 1 and first advance on the next tick.
-    const auto before = snapshotChildren(*this);
+    const auto before = childrenNow();
     if (playing_ && totalFrames() > 1) {
         enterFrame(currentFrame_ >= totalFrames() ? 1 : currentFrame_ + 1);
     }
@@ -187,7 +187,7 @@ void Clip::advanceTimeline() {
 }
 
 void advanceTimelines(Container& root) {
-    advanceChildren(root, snapshotChildren(root));
+    advanceChildren(root, root.childrenNow());
 }
 
 std::size_t Clip::pictureKey() const {
@@ -196,7 +196,7 @@ std::size_t Clip::pictureKey() const {
     std::size_t key = std::hash<std::string>{}(name) ^ (reinterpret_cast<std::uintptr_t>(symbol_) * 31) ^
                       (static_cast<std::size_t>(currentFrame_) << 20);
     for (const auto& [variable, value] : vars) {
-        key = key * 1000003 ^ std::hash<std::string>{}(variable) ^ std::hash<double>{}(value);
+        key = key * 1000003 ^ std::hash<std::string>{}(variable) ^ HashMix::of(value);
     }
     return key * 1000003 ^ std::hash<std::string>{}(text) ^ std::hash<const Picture*>{}(picture.get());
 }

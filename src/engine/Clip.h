@@ -64,6 +64,7 @@ public:
     std::shared_ptr<const Picture> picture;
     bool drawsItself() const override { return static_cast<bool>(symbol_->draw); }
     std::size_t pictureKey() const override;
+    Clip* asClip() override { return this; }
 
 protected:
     void drawSelf(Painter& painter) const override;

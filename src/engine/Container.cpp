@@ -4,8 +4,17 @@
 
 namespace engine {
 
+std::vector<Container::Ptr>& Container::changeableChildren() {
+    if (!children_) {
+        children_ = std::make_shared<std::vector<Ptr>>();
+    } else if (children_.use_count() > 1) {
+        children_ = std::make_shared<std::vector<Ptr>>(*children_);
+    }
+    return *children_;
+}
+
 void Container::addChild(Ptr child) {
-    addChildAt(std::move(child), children_.size());
+    addChildAt(std::move(child), children().size());
 }
 
 void Container::addChildAt(Ptr child, std::size_t index) {
@@ -16,22 +25,24 @@ void Container::addChildAt(Ptr child, std::size_t index) {
         child->parent_->removeChild(child.get());
     }
     child->parent_ = this;
-    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(std::min(index, children_.size())),
-                     std::move(child));
+    std::vector<Ptr>& children = changeableChildren();
+    children.insert(children.begin() + static_cast<std::ptrdiff_t>(std::min(index, children.size())),
+                    std::move(child));
 }
 
 void Container::removeChild(DisplayObject* child) {
-    auto it =
-        std::find_if(children_.begin(), children_.end(), [child](const Ptr& c) { return c.get() == child; });
-    if (it == children_.end()) {
+    if (!contains(child)) {
         return;
     }
+    std::vector<Ptr>& children = changeableChildren();
+    auto it =
+        std::find_if(children.begin(), children.end(), [child](const Ptr& c) { return c.get() == child; });
     (*it)->parent_ = nullptr;
-    children_.erase(it);
+    children.erase(it);
 }
 
 DisplayObject* Container::getChildByName(const std::string& childName) const {
-    for (const Ptr& c : children_) {
+    for (const Ptr& c : children()) {
         if (c->name == childName) {
             return c.get();
         }
@@ -40,8 +51,8 @@ DisplayObject* Container::getChildByName(const std::string& childName) const {
 }
 
 bool Container::contains(const DisplayObject* child) const {
-    return std::any_of(children_.begin(), children_.end(),
-                       [child](const Ptr& c) { return c.get() == child; });
+    const std::vector<Ptr>& kids = children();
+    return std::any_of(kids.begin(), kids.end(), [child](const Ptr& c) { return c.get() == child; });
 }
 
 DisplayObject* Container::hitTest(Point inParent) {
@@ -49,7 +60,8 @@ DisplayObject* Container::hitTest(Point inParent) {
     if (!visible || !localMatrix().invert(inParent, local)) {
         return nullptr;
     }
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    const std::vector<Ptr>& kids = children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         if (DisplayObject* hit = (*it)->hitTest(local)) {
             return hit;
         }
@@ -58,7 +70,7 @@ DisplayObject* Container::hitTest(Point inParent) {
 }
 
 void Container::renderChildren(Painter& painter, const OwnPictureDrawer* drawer) const {
-    for (const Ptr& c : children_) {
+    for (const Ptr& c : children()) {
         c->render(painter, drawer);
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/DamageTracker.h"
 
 #include "engine/Container.h"
+#include "engine/HashMix.h"
 #include "engine/Painter.h"
 #include "engine/PictureProbe.h"
 #include "engine/Stage.h"
@@ -15,12 +16,22 @@ namespace {
 constexpr double MARGIN = 2;
 // Past this many areas one box around them all is cheaper to redraw.
 constexpr std::size_t MAX_AREAS = 24;
+// A picture this small that changes every frame is kept once it comes round to a look it showed
+// before: its poses are likely to come round again.
+constexpr double KEPT_WHILE_CHANGING = Stage::WIDTH * Stage::HEIGHT / 64;
 
 std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) {
-        key ^= std::hash<double>{}(v) + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+        key = HashMix::fold(key, HashMix::of(v));
     }
     return key;
+}
+
+// The look it left goes in front of those it showed before.
+void remember(DamageTracker::Drawn& now, std::uint64_t left) {
+    now.cameRound = std::find(now.earlier.begin(), now.earlier.end(), now.fingerprint) != now.earlier.end();
+    std::copy_backward(now.earlier.begin(), now.earlier.end() - 1, now.earlier.end());
+    now.earlier.front() = left;
 }
 
 Rect grown(const Rect& r) {
@@ -81,10 +92,18 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
                                ? nullptr
                                : std::make_shared<const std::vector<Rect>>(probe.slantedShapes());
             const int changes = changed ? (fresh ? 0 : drawn.changes) + 1 : 0;
-            drawn = Drawn{key, fingerprint, probe.bounds(), std::move(slanted), updates_, changes};
+            Drawn now{key, fingerprint, probe.bounds(), std::move(slanted), updates_, changes};
+            if (!fresh) {
+                now.earlier = drawn.earlier;
+                now.cameRound = drawn.cameRound;
+                if (changed) {
+                    remember(now, drawn.fingerprint);
+                }
+            }
+            drawn = std::move(now);
         }
     }
-    if (const auto* container = dynamic_cast<const Container*>(&node)) {
+    if (const Container* container = node.asContainer()) {
         for (const auto& child : container->children()) {
             visit(*child, m, alpha, damage);
         }
@@ -163,7 +182,8 @@ void DamageTracker::render(const Stage& stage, Painter& painter, const std::vect
             node.paintOwn(p);
         } else if (!picture->area || (areas != nullptr && !reaches(*picture, *areas))) {
             return;
-        } else if (picture->changes > 1) {
+        } else if (picture->changes > 1 &&
+                   (!picture->cameRound || picture->area->w * picture->area->h > KEPT_WHILE_CHANGING)) {
             node.paintOwn(p);
         } else {
             p.drawRetained(picture->fingerprint, *picture->area, [&node](Painter& q) { node.paintOwn(q); });

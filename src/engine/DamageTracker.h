@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,8 +30,9 @@ public:
     std::vector<Rect> update(const Stage& stage);
     void forget() { first_ = true; }
     // An object's own picture as the last update found it: its fingerprint (with its place), the
-    // stage box it covers (nothing when it draws nothing), the boxes of its slanted shapes and how
-    // many updates in a row changed it.
+    // stage box it covers (nothing when it draws nothing), the boxes of its slanted shapes, how
+    // many updates in a row changed it, the fingerprints it showed before and whether the one it
+    // shows now was among them.
     struct Drawn {
         std::size_t key;
         std::uint64_t fingerprint;
@@ -38,10 +40,13 @@ public:
         std::shared_ptr<const std::vector<Rect>> slanted;
         std::uint64_t update; // the last that found it
         int changes = 0;
+        std::array<std::uint64_t, 4> earlier{};
+        bool cameRound = false;
     };
     // Draws the stage as the last update found it: with areas, only the pictures that reach into
     // them; each picture through the painter's drawRetained, known by its fingerprint, but for one
-    // that changes every frame, drawn directly: kept pixels of it would never be put back.
+    // that changes every frame, drawn directly: kept pixels of it would never be put back, unless it
+    // is small and came round to a look it showed before (a bird pecking).
     void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const;
     // What the last update found of an object, or null for one it did not see.
     const Drawn* drawn(const DisplayObject& node) const;

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class Clip;
 class Container;
 class Painter;
 
@@ -60,6 +61,11 @@ public:
     void paintOwn(Painter& painter) const { drawSelf(painter); }
     // What decides its own picture besides where it is (a symbol's frame, say).
     virtual std::size_t pictureKey() const { return 0; }
+    // The object as a container or a clip, or null: cheaper than a cast on walks that visit every
+    // object each tick.
+    virtual Container* asContainer() { return nullptr; }
+    virtual const Container* asContainer() const { return nullptr; }
+    virtual Clip* asClip() { return nullptr; }
 
 protected:
     virtual void drawSelf(Painter&) const {}

@@ -22,8 +22,10 @@ struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     static Matrix of(double x, double y, double scaleX, double scaleY, double rotationDegrees) {
+        // Most objects are not turned, and their cosine and sine are exact without working them out.
+        const bool turned = rotationDegrees != 0;
         const double r = rotationDegrees * std::numbers::pi / 180.0;
-        const double cs = std::cos(r), sn = std::sin(r);
+        const double cs = turned ? std::cos(r) : 1, sn = turned ? std::sin(r) : 0;
         return {cs * scaleX, sn * scaleX, -sn * scaleY, cs * scaleY, x, y};
     }
     Matrix then(const Matrix& outer) const {

@@ -181,6 +181,39 @@ TEST_F(TimelineFixture, ChildCreatedThisTickFirstAdvancesNextTick) {
     EXPECT_EQ(late->currentFrame(), 2);
 }
 
+// A step walks the children as they were when it began: one taken off meanwhile is not advanced and
+// lives until the walk has passed it, one put on meanwhile waits for the next tick.
+TEST_F(TimelineFixture, ChildrenTakenOffOrPutOnByASiblingsScriptThisTick) {
+    Symbol watched;
+    watched.name = "watched";
+    watched.totalFrames = 3;
+    watched.scripts[2] = note("watched");
+    library.define(watched);
+    auto parent = library.create("leaf");
+    auto swapper = library.create("leaf");
+    auto takenOff = library.create("watched");
+    auto putOn = library.create("watched");
+    takenOff->name = "takenOff";
+    putOn->name = "putOn";
+    std::weak_ptr<engine::DisplayObject> gone = takenOff;
+    swapper->addFrameScript(2, [&parent, &putOn](Clip& c) {
+        parent->removeChild(parent->getChildByName("takenOff"));
+        parent->addChild(putOn);
+        c.stop();
+    });
+    parent->addChild(swapper);
+    parent->addChild(std::move(takenOff));
+    trace.clear();
+    parent->advanceTimeline();
+    EXPECT_TRUE(gone.expired()) << "let go once the walk passed it";
+    EXPECT_EQ(swapper->currentFrame(), 2);
+    EXPECT_EQ(putOn->currentFrame(), 1) << "put on this tick";
+    EXPECT_EQ(trace, (std::vector<std::string>{})) << "neither watched clip advanced";
+    parent->advanceTimeline();
+    EXPECT_EQ(putOn->currentFrame(), 2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"watched@2"}));
+}
+
 TEST_F(TimelineFixture, ScriptThatStopsHoldsThePlayhead) {
     auto clip = library.create("host");
     clip->addFrameScript(3, [](Clip& c) { c.stop(); });

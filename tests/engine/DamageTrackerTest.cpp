@@ -226,24 +226,42 @@ public:
 };
 
 // Kept pixels of a picture that changes every frame would never be put back; one that changed once
-// and then stayed is worth keeping again.
-TEST_F(DamageFixture, APictureChangingEveryFrameIsDrawnDirectly) {
-    // The backdrop, which never changes, is always handed over to keep.
-    const auto squareRetained = [this] {
-        RetainCounter painter;
-        tracker.render(*stage, painter, nullptr);
-        return painter.retained - 1;
+// and then stayed is worth keeping again. A small one that comes back to a look it showed before is
+// kept while it changes: its poses come round (a bird pecking), a jump's do not.
+TEST_F(DamageFixture, OnlyASmallPictureComingRoundIsKeptWhileItChanges) {
+    struct Case {
+        const char* name;
+        double width;
+        int keptComingRound;
     };
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 1) << "the square at rest";
-    square->x = 110;
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 1) << "moved once";
-    square->x = 120;
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 0) << "moved again";
-    tracker.update(*stage);
-    EXPECT_EQ(squareRetained(), 1) << "at rest again";
+    for (const Case& c :
+         {Case{"small", 20, 1}, Case{"a sixty-fourth of the stage", 225, 1}, Case{"larger", 300, 0}}) {
+        square->vars["width"] = c.width;
+        square->x = 100;
+        tracker.update(*stage);
+        // The backdrop, which never changes, is always handed over to keep.
+        const auto squareRetained = [this] {
+            RetainCounter painter;
+            tracker.render(*stage, painter, nullptr);
+            return painter.retained - 1;
+        };
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 1) << c.name << ": at rest";
+        square->x = 110;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 1) << c.name << ": moved once";
+        square->x = 120;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 0) << c.name << ": moved on again";
+        square->x = 110;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), c.keptComingRound) << c.name << ": back where it was";
+        square->x = 130;
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 0) << c.name << ": somewhere new";
+        tracker.update(*stage);
+        EXPECT_EQ(squareRetained(), 1) << c.name << ": at rest again";
+    }
 }
 
 // Drawing only the changed areas over the last frame gives the same pixels as drawing everything.

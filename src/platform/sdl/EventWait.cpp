@@ -1,29 +1,18 @@
 #include "platform/sdl/EventWait.h"
 
+#include "platform/sdl/X11Window.h"
+
 #include <SDL_syswm.h>
 
 #include <poll.h>
 
 namespace platform {
 
-namespace {
-
-Display* displayOf(SDL_Window* window) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-        return info.info.x11.display;
+EventWait::EventWait(SDL_Window* window) {
+    if (const auto x11 = X11Window::of(window)) {
+        display_ = x11->display();
     }
-#else
-    (void)window;
-#endif
-    return nullptr;
 }
-
-} // namespace
-
-EventWait::EventWait(SDL_Window* window) : display_(displayOf(window)) {}
 
 bool EventWait::next(SDL_Event& event, int timeoutMs, bool frameShown) {
     if (display_ == nullptr) {

@@ -11,7 +11,7 @@ namespace platform {
 // Waits for the window's next event, or until a time runs out. SDL's own wait reads the display's
 // connection each time it wakes, even when nothing can have come, and on a screen at rest that is most
 // of what the loop costs. On X this sleeps on the connection itself and asks SDL to look only when
-// something may be there: after a frame was shown (its round trip may have read events), when the
+// something may be there: after a frame was shown (pushing it may have read events), when the
 // connection has data, or at least once a second (SDL keeps the screen saver off as it looks). Events
 // that other threads put in SDL's queue are taken at the next wake. Elsewhere it is SDL's own wait.
 class EventWait {

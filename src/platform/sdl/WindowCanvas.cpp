@@ -160,7 +160,9 @@ void WindowCanvas::show(const std::vector<PixelSpan>& spans) {
         }
         rects.push_back(rect);
     }
-    SDL_UpdateWindowSurfaceRects(window_.sdl(), rects.data(), static_cast<int>(rects.size()));
+    if (!areaPush_.push(*windowSurface_, rects)) {
+        SDL_UpdateWindowSurfaceRects(window_.sdl(), rects.data(), static_cast<int>(rects.size()));
+    }
 }
 
 } // namespace platform

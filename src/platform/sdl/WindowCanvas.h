@@ -5,6 +5,7 @@
 #include "platform/cairo/CairoPainter.h"
 #include "platform/sdl/DirtyTiles.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/X11AreaPush.h"
 
 #include <SDL.h>
 #include <cairo.h>
@@ -21,7 +22,7 @@ namespace platform {
 // out as Cairo's, frames are drawn aside and copied in.
 class WindowCanvas {
 public:
-    explicit WindowCanvas(const SdlWindow& window) : window_(window) {}
+    explicit WindowCanvas(const SdlWindow& window) : window_(window), areaPush_(window.sdl()) {}
     ~WindowCanvas();
     WindowCanvas(const WindowCanvas&) = delete;
     WindowCanvas& operator=(const WindowCanvas&) = delete;
@@ -58,6 +59,7 @@ private:
     cairo_t* cr_ = nullptr;
     std::unique_ptr<CairoPainter> painter_;
     DirtyTiles tiles_;
+    X11AreaPush areaPush_;
     // The screen shows the surface's last frame, so what is drawn over it need only be pushed where it
     // changed.
     bool onScreen_ = false;
