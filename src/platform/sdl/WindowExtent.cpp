@@ -1,5 +1,7 @@
 #include "platform/sdl/WindowExtent.h"
 
+#include "platform/sdl/X11Window.h"
+
 #include <SDL_syswm.h>
 
 namespace platform {
@@ -9,21 +11,13 @@ namespace {
 // X keeps no scale of its own: its pixels are the pointer's units. False when the window is not
 // on X or X cannot say.
 bool measureOnX(SDL_Window* window, WindowExtent& extent) {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
+    const auto x11 = X11Window::of(window);
     XWindowAttributes attributes;
-    if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11 ||
-        XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) == 0) {
+    if (!x11 || XGetWindowAttributes(x11->display(), x11->window(), &attributes) == 0) {
         return false;
     }
     extent = {attributes.width, attributes.height, attributes.width, attributes.height};
     return true;
-#else
-    (void)window;
-    (void)extent;
-    return false;
-#endif
 }
 
 } // namespace

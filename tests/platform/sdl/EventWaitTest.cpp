@@ -1,5 +1,7 @@
 #include "platform/sdl/EventWait.h"
 
+#include "platform/sdl/X11Window.h"
+
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
 
@@ -14,6 +16,7 @@
 namespace {
 
 using platform::EventWait;
+using platform::X11Window;
 
 // A window of SDL's own on a display of the test's own, and the wait over it.
 class EventWaitTest : public ::testing::Test {
@@ -44,9 +47,8 @@ protected:
     }
 
     Display* x() const {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        return SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE ? info.info.x11.display : nullptr;
+        const auto x11 = X11Window::of(window_);
+        return x11 ? x11->display() : nullptr;
     }
     // Waits, without a frame shown, for the press of a click, as long as events keep coming.
     bool pressComes() {

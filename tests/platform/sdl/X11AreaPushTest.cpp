@@ -1,5 +1,7 @@
 #include "platform/sdl/X11AreaPush.h"
 
+#include "platform/sdl/X11Window.h"
+
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
 
@@ -16,6 +18,7 @@
 namespace {
 
 using platform::X11AreaPush;
+using platform::X11Window;
 
 constexpr int WIDTH = 400, HEIGHT = 300;
 
@@ -81,16 +84,8 @@ protected:
         }
         SDL_UnlockSurface(&surface);
     }
-    Display* x() const {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        return SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE ? info.info.x11.display : nullptr;
-    }
-    Window xWindow() const {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        return SDL_GetWindowWMInfo(window_, &info) == SDL_TRUE ? info.info.x11.window : 0;
-    }
+    Display* x() const { return X11Window::of(window_)->display(); }
+    Window xWindow() const { return X11Window::of(window_)->window(); }
     // How many of the window's pixels on the screen differ from the surface drawn with the first
     // pattern and then the second inside the pushed rectangles.
     int wrongPixelsAfter(const std::vector<SDL_Rect>& pushed) const {
