@@ -79,7 +79,17 @@ ChannelMixer::Sound ChannelMixer::converted(Sound loaded, const SDL_AudioSpec& s
         return {};
     }
     sound.length = static_cast<Uint32>(convert.len_cvt);
+    keepOnly(sound);
     return sound;
+}
+
+// The converter works in floating point, so its buffer is a few times what the converted samples
+// take; the rest is given back.
+void ChannelMixer::keepOnly(Sound& sound) {
+    if (void* kept = SDL_realloc(sound.bytes.get(), sound.length)) {
+        static_cast<void>(sound.bytes.release());
+        sound.bytes.reset(static_cast<Uint8*>(kept));
+    }
 }
 
 int ChannelMixer::freeChannel() const {

@@ -76,6 +76,7 @@ private:
     };
 
     Sound converted(Sound loaded, const SDL_AudioSpec& spec, std::string& error) const;
+    static void keepOnly(Sound& sound);
     static void SDLCALL mixInto(void* mixer, Uint8* stream, int length);
 
     MixChannels channels_;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <unistd.h>
 
@@ -66,6 +67,16 @@ TEST_F(ChannelMixerTest, LoadsAMonoFileAsTheDevicesStereo) {
         ASSERT_EQ(out[2 * i + 1], out[2 * i]) << "right, sample " << i;
     }
     SDL_FreeWAV(mono);
+}
+
+// The converter's own buffer is several times the converted samples; only the samples stay.
+TEST_F(ChannelMixerTest, KeepsNoMoreThanTheConvertedSamples) {
+    soundsynth::Wave wave(1.0);
+    wave.write(folder_ / "second.wav");
+    std::string error;
+    const ChannelMixer::Sound sound = mixer_.load(folder_ / "second.wav", error);
+    ASSERT_EQ(sound.length, 4u * 44100u);
+    EXPECT_LT(malloc_usable_size(sound.bytes.get()), sound.length + 4096u);
 }
 
 TEST_F(ChannelMixerTest, WhatIsNoWaveFileLoadsNothingWithAReason) {
