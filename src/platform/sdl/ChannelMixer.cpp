@@ -55,11 +55,11 @@ ChannelMixer::Sound ChannelMixer::converted(Sound loaded, const SDL_AudioSpec& s
     SDL_AudioCVT convert{};
     const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, format_.format,
                                          format_.channels, format_.freq);
-    if (needed <= 0) {
-        if (needed < 0) {
-            error = SDL_GetError();
-            return {};
-        }
+    if (needed < 0) {
+        error = SDL_GetError();
+        return {};
+    }
+    if (needed == 0) {
         return loaded;
     }
     const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;

@@ -7,14 +7,12 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 
 namespace platform {
 
@@ -22,12 +20,13 @@ namespace platform {
 // Every play takes a free channel of its own; a channel's volume is its play's volume times the
 // global one. A sound that cannot be loaded is logged once and stays silent; without an audio
 // device every sound is silent. The device is opened on the first play, so it does not delay the
-// first frame. An open device keeps SDL's audio thread
-// waking even with nothing to mix, so after a quiet spell the device is closed, and the next play
-// opens it again; the loaded sounds, the volumes and the plays' tickets carry over.
+// first frame. An open device keeps SDL's audio thread waking even with nothing to mix, so after a
+// quiet spell the device is closed, and the next play opens it again; the loaded sounds, the volumes
+// and the plays' tickets carry over.
 class SdlSoundSystem : public engine::SoundSystem {
 public:
     static constexpr int CHANNELS = ChannelTickets::CHANNELS;
+    static_assert(CHANNELS == ChannelMixer::CHANNELS, "a ticket for every channel the mixer has");
     // Long enough that a player's clicks in a row keep the device open.
     static constexpr std::chrono::milliseconds QUIET_CLOSE{3000};
 
