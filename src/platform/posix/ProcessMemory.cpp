@@ -52,6 +52,12 @@ void ProcessMemory::mapLargeBlocksApart() {
 #endif
 }
 
+void ProcessMemory::shareOneHeap() {
+#ifndef TESSAMOR_ASAN
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 double ProcessMemory::privateBytesIn(const std::filesystem::path& smapsRollup) {
     std::ifstream in(smapsRollup);
     double kb = 0;

@@ -17,6 +17,11 @@ public:
     // frees one of 500 KiB at start), after which pictures' layers and caches come from the heap,
     // whose freed pages stay resident and whose holes stay unused. Does nothing under a sanitizer.
     static void mapLargeBlocksApart();
+    // One heap for every thread. The allocator gives each thread that allocates while another holds
+    // the heap an arena of its own (the fonts' thread, the clear's bands, the requests' worker), whose
+    // pages stay resident after the thread is done; the game's threads allocate little. Before any
+    // thread starts; does nothing under a sanitizer.
+    static void shareOneHeap();
     // The private pages of a smaps_rollup file, in bytes: its Private_Clean plus Private_Dirty.
     static double privateBytesIn(const std::filesystem::path& smapsRollup);
 };

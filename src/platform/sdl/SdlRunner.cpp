@@ -143,6 +143,7 @@ int SdlRunner::run(const RunOptions& options) {
     keepSdlFromLaunchingASessionBus();
     ComposeTableSkip compose;
     ProcessMemory::mapLargeBlocksApart();
+    ProcessMemory::shareOneHeap();
     // The fonts load while SDL opens the display.
     FontWarmup fonts;
     if (options.script) {

@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
+constexpr int FREQUENCY = 44100;
 constexpr int CHUNK_FRAMES = 1024; // about 23 ms of latency
 
 void logError(const std::string& text) {
@@ -22,22 +24,9 @@ double unit(double value) {
     return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
 }
 
-// Where a sound started startMs into it begins in its converted samples.
-std::uint32_t byteOffset(const MixerLibrary& mixer, double startMs) {
-    int frequency = 0, channels = 0;
-    Uint16 format = 0;
-    if (!std::isfinite(startMs) || startMs <= 0 || mixer.querySpec(&frequency, &format, &channels) == 0) {
-        return 0;
-    }
-    const double frames = std::floor(startMs * frequency / 1000.0);
-    const double bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8.0 * channels;
-    return static_cast<std::uint32_t>(std::min(frames * bytesPerFrame, 4.0e9));
-}
-
 } // namespace
 
-SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder, std::string library)
-    : folder_(std::move(folder)), library_(std::move(library)) {}
+SdlSoundSystem::SdlSoundSystem(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 // The sounds are freed after the device is closed, as after a quiet close.
 SdlSoundSystem::~SdlSoundSystem() {
@@ -63,39 +52,29 @@ bool SdlSoundSystem::deviceOpen() {
 }
 
 bool SdlSoundSystem::openDevice() {
-    if (!mixer_ && !openMixer()) {
-        return false;
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logError(std::string("no audio: ") + SDL_GetError());
         return false;
     }
-    if (mixer_->openAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
-        logError(std::string("no audio device: ") + Mix_GetError());
+    SDL_AudioSpec wish{};
+    wish.freq = FREQUENCY;
+    wish.format = AUDIO_S16SYS;
+    wish.channels = 2;
+    wish.samples = CHUNK_FRAMES;
+    std::string error;
+    if (!mixer_.open(wish, error)) {
+        logError("no audio device: " + error);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    mixer_->allocateChannels(CHANNELS);
-    mixer_->channelFinished(&ChannelTickets::onMixerChannelFinished);
-    DeviceFormat format;
-    mixer_->querySpec(&format.frequency, &format.format, &format.channels);
-    keepSoundsFor(format);
+    const SDL_AudioSpec& opened = mixer_.format();
+    keepSoundsFor({opened.freq, opened.format, opened.channels});
     return true;
-}
-
-bool SdlSoundSystem::openMixer() {
-    std::string unavailable;
-    mixer_ = MixerLibrary::open(library_, unavailable);
-    if (!mixer_) {
-        logError("no sound library: " + unavailable);
-    }
-    return mixer_.has_value();
 }
 
 void SdlSoundSystem::keepSoundsFor(const DeviceFormat& format) {
     if (format != format_) {
-        tails_.clear();
-        chunks_.clear();
+        sounds_.clear();
         format_ = format;
     }
 }
@@ -103,12 +82,12 @@ void SdlSoundSystem::keepSoundsFor(const DeviceFormat& format) {
 // Every play still on ends here, on this thread, so its ticket ends with it; nothing touches the mixer
 // until the close has finished.
 void SdlSoundSystem::startClosing() {
-    mixer_->haltChannel(-1);
+    mixer_.halt(-1);
     device_ = Device::Closing;
     quiet_.reset();
     closed_ = false;
     closer_ = std::thread([this] {
-        mixer_->closeAudio();
+        mixer_.close();
         closed_ = true;
     });
 }
@@ -126,7 +105,7 @@ void SdlSoundSystem::closeWhenQuiet(std::chrono::steady_clock::time_point now) {
     if (device_ != Device::Open) {
         return;
     }
-    if (mixer_->playing(-1) > 0) {
+    if (mixer_.playing() > 0) {
         quiet_.reset();
     } else if (!quiet_) {
         quiet_ = now;
@@ -139,52 +118,50 @@ std::shared_ptr<engine::SoundChannel> SdlSoundSystem::play(const std::string& so
                                                            int loops) {
     quiet_.reset();
     ChannelTickets::Ticket ticket;
-    if (Mix_Chunk* chunk = deviceOpen() ? chunkFrom(sound, startMs) : nullptr) {
-        ticket = start(chunk, loops);
+    if (deviceOpen()) {
+        ticket = start(samplesFrom(sound, startMs), loops);
     }
     return std::make_shared<SdlSoundChannel>(*this, ticket);
 }
 
-Mix_Chunk* SdlSoundSystem::chunk(const std::string& name) {
-    if (auto found = chunks_.find(name); found != chunks_.end()) {
-        return found->second.get();
+const ChannelMixer::Sound& SdlSoundSystem::sound(const std::string& name) {
+    if (auto found = sounds_.find(name); found != sounds_.end()) {
+        return found->second;
     }
     const std::filesystem::path path = folder_ / (name + ".wav");
-    ChunkPtr loaded(mixer_->loadWav(path.c_str()), mixer_->freeChunk);
-    if (!loaded) {
-        logError("cannot load the sound " + path.string() + ": " + Mix_GetError());
+    std::string error;
+    ChannelMixer::Sound loaded = mixer_.load(path, error);
+    if (!loaded.bytes) {
+        logError("cannot load the sound " + path.string() + ": " + error);
     }
-    return chunks_.emplace(name, std::move(loaded)).first->second.get();
+    return sounds_.emplace(name, std::move(loaded)).first->second;
 }
 
 // A later start plays the tail of the loaded samples, shared rather than copied.
-Mix_Chunk* SdlSoundSystem::chunkFrom(const std::string& name, double startMs) {
-    Mix_Chunk* whole = chunk(name);
-    const std::uint32_t offset = byteOffset(*mixer_, startMs);
-    if (whole == nullptr || offset == 0) {
-        return whole;
+ChannelMixer::Samples SdlSoundSystem::samplesFrom(const std::string& name, double startMs) {
+    return sound(name).from(byteOffset(startMs));
+}
+
+// Where a sound started startMs into it begins in its converted samples.
+Uint32 SdlSoundSystem::byteOffset(double startMs) const {
+    if (!std::isfinite(startMs) || startMs <= 0) {
+        return 0;
     }
-    if (offset >= whole->alen) {
-        return nullptr;
-    }
-    const auto key = std::make_pair(name, offset);
-    auto tail = tails_.find(key);
-    if (tail == tails_.end()) {
-        ChunkPtr loaded(mixer_->quickLoadRaw(whole->abuf + offset, whole->alen - offset), mixer_->freeChunk);
-        tail = tails_.emplace(key, std::move(loaded)).first;
-    }
-    return tail->second.get();
+    const SDL_AudioSpec& format = mixer_.format();
+    const double frames = std::floor(startMs * format.freq / 1000.0);
+    const double bytesPerFrame = SDL_AUDIO_BITSIZE(format.format) / 8.0 * format.channels;
+    return static_cast<Uint32>(std::min(frames * bytesPerFrame, 4.0e9));
 }
 
 // The channel is chosen before the play starts, so the play never sounds at the previous volume.
-ChannelTickets::Ticket SdlSoundSystem::start(Mix_Chunk* chunk, int loops) {
-    const int channel = mixer_->groupAvailable(-1);
-    if (channel < 0 || channel >= CHANNELS) {
+ChannelTickets::Ticket SdlSoundSystem::start(const ChannelMixer::Samples& samples, int loops) {
+    const int channel = mixer_.freeChannel();
+    if (samples.length == 0 || channel < 0 || channel >= CHANNELS) {
         return {};
     }
     playVolume_[channel] = 1;
     applyVolume(channel);
-    if (mixer_->playChannel(channel, chunk, std::max(loops, 1) - 1) != channel) {
+    if (!mixer_.play(channel, samples, std::max(loops, 1))) {
         return {};
     }
     return ChannelTickets::mixer().start(channel);
@@ -209,13 +186,13 @@ void SdlSoundSystem::setPlayVolume(const ChannelTickets::Ticket& ticket, double 
 
 void SdlSoundSystem::halt(const ChannelTickets::Ticket& ticket) {
     if (device_ == Device::Open && ChannelTickets::mixer().playing(ticket)) {
-        mixer_->haltChannel(ticket.channel);
+        mixer_.halt(ticket.channel);
     }
 }
 
 void SdlSoundSystem::applyVolume(int channel) {
-    const double level = unit(playVolume_[channel]) * unit(globalVolume_) * MIX_MAX_VOLUME;
-    mixer_->volume(channel, static_cast<int>(std::lround(level)));
+    const double level = unit(playVolume_[channel]) * unit(globalVolume_) * ChannelMixer::MAX_VOLUME;
+    mixer_.setVolume(channel, static_cast<int>(std::lround(level)));
 }
 
 } // namespace platform

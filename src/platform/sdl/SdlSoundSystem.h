@@ -1,37 +1,36 @@
 #pragma once
 
 #include "engine/SoundSystem.h"
+#include "platform/sdl/ChannelMixer.h"
 #include "platform/sdl/ChannelTickets.h"
-#include "platform/sdl/MixerLibrary.h"
 
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 
 namespace platform {
 
-// The game's sounds through SDL2_mixer: <folder>/<name>.wav, each loaded once on its first play.
+// The game's sounds: <folder>/<name>.wav, each loaded once on its first play, mixed by ChannelMixer.
 // Every play takes a free channel of its own; a channel's volume is its play's volume times the
 // global one. A sound that cannot be loaded is logged once and stays silent; without an audio
-// device, or without SDL_mixer, every sound is silent. The library is opened and the device with it
-// on the first play, so neither delays the first frame. An open device keeps SDL's audio thread
-// waking even with nothing to mix, so after a quiet spell the device is closed, and the next play
-// opens it again; the loaded sounds, the volumes and the plays' tickets carry over.
+// device every sound is silent. The device is opened on the first play, so it does not delay the
+// first frame. An open device keeps SDL's audio thread waking even with nothing to mix, so after a
+// quiet spell the device is closed, and the next play opens it again; the loaded sounds, the volumes
+// and the plays' tickets carry over.
 class SdlSoundSystem : public engine::SoundSystem {
 public:
     static constexpr int CHANNELS = ChannelTickets::CHANNELS;
+    static_assert(CHANNELS == ChannelMixer::CHANNELS, "a ticket for every channel the mixer has");
     // Long enough that a player's clicks in a row keep the device open.
     static constexpr std::chrono::milliseconds QUIET_CLOSE{3000};
 
-    explicit SdlSoundSystem(std::filesystem::path folder, std::string library = MixerLibrary::SONAME);
+    explicit SdlSoundSystem(std::filesystem::path folder);
     ~SdlSoundSystem() override;
     SdlSoundSystem(const SdlSoundSystem&) = delete;
     SdlSoundSystem& operator=(const SdlSoundSystem&) = delete;
@@ -53,9 +52,10 @@ public:
     // For the play's channel, while it still holds the play.
     void setPlayVolume(const ChannelTickets::Ticket& ticket, double volume);
     void halt(const ChannelTickets::Ticket& ticket);
+    // What the device plays.
+    ChannelMixer& mixer() { return mixer_; }
 
 private:
-    using ChunkPtr = std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>;
     enum class Device { NotAsked, Open, Closing, Closed, Unavailable };
     struct DeviceFormat {
         int frequency = 0;
@@ -65,21 +65,21 @@ private:
     };
 
     bool openDevice();
-    bool openMixer();
     void startClosing();
     void finishClosing();
     bool deviceOpen();
     // The sounds were converted to the device's format as they loaded; another format needs them again.
     void keepSoundsFor(const DeviceFormat& format);
-    // Null when the sound cannot be loaded.
-    Mix_Chunk* chunk(const std::string& name);
-    Mix_Chunk* chunkFrom(const std::string& name, double startMs);
-    ChannelTickets::Ticket start(Mix_Chunk* chunk, int loops);
+    // Empty when the sound cannot be loaded.
+    const ChannelMixer::Sound& sound(const std::string& name);
+    // Empty past the sound's end.
+    ChannelMixer::Samples samplesFrom(const std::string& name, double startMs);
+    Uint32 byteOffset(double startMs) const;
+    ChannelTickets::Ticket start(const ChannelMixer::Samples& samples, int loops);
     void applyVolume(int channel);
 
     std::filesystem::path folder_;
-    std::string library_;               // SDL_mixer's file name
-    std::optional<MixerLibrary> mixer_; // once opened
+    ChannelMixer mixer_{&ChannelTickets::onMixerChannelFinished};
     Device device_ = Device::NotAsked;
     DeviceFormat format_;                                        // the format the sounds are loaded in
     std::optional<std::chrono::steady_clock::time_point> quiet_; // since when nothing plays
@@ -87,8 +87,7 @@ private:
     std::thread closer_;
     std::atomic<bool> closed_{false};
     double globalVolume_ = 1;
-    std::map<std::string, ChunkPtr> chunks_;                          // null: cannot be loaded
-    std::map<std::pair<std::string, std::uint32_t>, ChunkPtr> tails_; // a sound from a later start
+    std::map<std::string, ChannelMixer::Sound> sounds_; // empty: cannot be loaded
     std::array<double, CHANNELS> playVolume_{};
 };
 

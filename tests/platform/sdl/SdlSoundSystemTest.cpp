@@ -18,6 +18,7 @@
 
 namespace {
 
+using platform::ChannelMixer;
 using platform::SdlSoundSystem;
 
 std::size_t errorLinesAbout(const CapturedDebugOutput& output, const std::string& name) {
@@ -49,7 +50,9 @@ protected:
 
     SdlSoundSystemTest() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
 
-    static int newestChannelVolume() { return Mix_Volume(Mix_GroupNewer(-1), -1); }
+    static int newestChannelVolume(SdlSoundSystem& sound) {
+        return sound.mixer().volume(sound.mixer().newestChannel());
+    }
 
     static inline std::filesystem::path folder_;
 };
@@ -59,25 +62,25 @@ TEST_F(SdlSoundSystemTest, EveryPlayTakesAChannelOfItsOwn) {
     ASSERT_TRUE(sound.hasDevice());
     auto first = sound.play("tone", 0, 1);
     auto second = sound.play("tone", 0, 1);
-    EXPECT_EQ(Mix_Playing(-1), 2);
+    EXPECT_EQ(sound.mixer().playing(), 2);
     first->stop();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound.mixer().playing(), 1);
     first->stop();
-    EXPECT_EQ(Mix_Playing(-1), 1) << "a second stop touches nothing";
+    EXPECT_EQ(sound.mixer().playing(), 1) << "a second stop touches nothing";
     second->stop();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(sound.mixer().playing(), 0);
 }
 
 TEST_F(SdlSoundSystemTest, FinishedPlayLeavesItsReusedChannelAlone) {
     SdlSoundSystem sound(folder_);
     auto old = sound.play("tone", 0, 1);
-    Mix_HaltChannel(-1); // ends it as if it had run out
+    sound.mixer().halt(-1); // ends it as if it had run out
     auto music = sound.play("tone", 0, 9999);
-    ASSERT_EQ(Mix_Playing(-1), 1);
+    ASSERT_EQ(sound.mixer().playing(), 1);
     old->setVolume(0.1);
-    EXPECT_EQ(newestChannelVolume(), MIX_MAX_VOLUME);
+    EXPECT_EQ(newestChannelVolume(sound), ChannelMixer::MAX_VOLUME);
     old->stop();
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound.mixer().playing(), 1);
     EXPECT_DOUBLE_EQ(old->volume(), 0.1);
 }
 
@@ -85,27 +88,27 @@ TEST_F(SdlSoundSystemTest, GlobalVolumeScalesEveryPlay) {
     SdlSoundSystem sound(folder_);
     auto music = sound.play("tone", 0, 9999);
     music->setVolume(0.5);
-    EXPECT_EQ(newestChannelVolume(), 64);
+    EXPECT_EQ(newestChannelVolume(sound), 64);
     sound.setGlobalVolume(0.5);
-    EXPECT_EQ(newestChannelVolume(), 32);
+    EXPECT_EQ(newestChannelVolume(sound), 32);
     EXPECT_DOUBLE_EQ(sound.globalVolume(), 0.5);
     sound.setGlobalVolume(0);
-    EXPECT_EQ(newestChannelVolume(), 0);
-    EXPECT_EQ(Mix_Playing(-1), 1) << "muted, not stopped";
+    EXPECT_EQ(newestChannelVolume(sound), 0);
+    EXPECT_EQ(sound.mixer().playing(), 1) << "muted, not stopped";
     auto effect = sound.play("tone", 0, 1);
-    EXPECT_EQ(newestChannelVolume(), 0) << "a new play starts muted too";
+    EXPECT_EQ(newestChannelVolume(sound), 0) << "a new play starts muted too";
     sound.setGlobalVolume(1);
-    EXPECT_EQ(newestChannelVolume(), MIX_MAX_VOLUME);
+    EXPECT_EQ(newestChannelVolume(sound), ChannelMixer::MAX_VOLUME);
     effect->setVolume(std::nan(""));
-    EXPECT_EQ(newestChannelVolume(), 0);
+    EXPECT_EQ(newestChannelVolume(sound), 0);
 }
 
 TEST_F(SdlSoundSystemTest, StartPastTheEndPlaysNothing) {
     SdlSoundSystem sound(folder_);
     auto late = sound.play("tone", 1500, 1);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound.mixer().playing(), 1);
     auto tooLate = sound.play("tone", 2500, 1);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound.mixer().playing(), 1);
 }
 
 // The device closes after a quiet spell and opens again on the next play; the clock is the test's.
@@ -113,11 +116,7 @@ class QuietSoundTest : public SdlSoundSystemTest {
 protected:
     using Clock = std::chrono::steady_clock;
 
-    static bool mixerOpen() {
-        int frequency = 0, channels = 0;
-        Uint16 format = 0;
-        return Mix_QuerySpec(&frequency, &format, &channels) != 0;
-    }
+    bool mixerOpen() { return sound_.mixer().isOpen(); }
     // Quiet from now on: the quiet spell starts at the first look and ends QUIET_CLOSE later.
     void closeAfterQuiet() {
         sound_.closeWhenQuiet(now_);
@@ -142,7 +141,7 @@ TEST_F(QuietSoundTest, ClosesOnlyAfterAWholeQuietSpell) {
     sound_.closeWhenQuiet(now_);
     sound_.closeWhenQuiet(now_ + 10 * SdlSoundSystem::QUIET_CLOSE);
     EXPECT_TRUE(sound_.deviceIsOpen()) << "a sound still playing keeps it open";
-    Mix_HaltChannel(-1); // ends it as if it had run out
+    sound_.mixer().halt(-1); // ends it as if it had run out
     now_ += 11 * SdlSoundSystem::QUIET_CLOSE;
     sound_.closeWhenQuiet(now_);
     sound_.closeWhenQuiet(now_ + SdlSoundSystem::QUIET_CLOSE - std::chrono::milliseconds(1));
@@ -155,11 +154,11 @@ TEST_F(QuietSoundTest, ClosesOnlyAfterAWholeQuietSpell) {
 
 TEST_F(QuietSoundTest, APlayInTheQuietSpellStartsItAgain) {
     auto first = sound_.play("tone", 0, 1);
-    Mix_HaltChannel(-1);
+    sound_.mixer().halt(-1);
     sound_.closeWhenQuiet(now_);
     now_ += SdlSoundSystem::QUIET_CLOSE - std::chrono::milliseconds(1);
     auto second = sound_.play("tone", 0, 1);
-    Mix_HaltChannel(-1);
+    sound_.mixer().halt(-1);
     sound_.closeWhenQuiet(now_);
     sound_.closeWhenQuiet(now_ + std::chrono::milliseconds(1));
     EXPECT_TRUE(sound_.deviceIsOpen());
@@ -172,7 +171,7 @@ TEST_F(QuietSoundTest, LoopingMusicKeepsItOpen) {
         closeAfterQuiet();
     }
     EXPECT_TRUE(sound_.deviceIsOpen()) << "muted, but playing";
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound_.mixer().playing(), 1);
 }
 
 TEST_F(QuietSoundTest, NeverOpenedStaysClosed) {
@@ -184,27 +183,27 @@ TEST_F(QuietSoundTest, NeverOpenedStaysClosed) {
 
 TEST_F(QuietSoundTest, APlayRightAfterTheCloseSounds) {
     auto effect = sound_.play("tone", 0, 1);
-    Mix_HaltChannel(-1);
+    sound_.mixer().halt(-1);
     closeAfterQuiet();
     ASSERT_FALSE(sound_.deviceIsOpen());
     auto next = sound_.play("tone", 0, 1);
     EXPECT_TRUE(sound_.deviceIsOpen());
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound_.mixer().playing(), 1);
     auto late = sound_.play("tone", 1500, 1);
-    EXPECT_EQ(Mix_Playing(-1), 2) << "a later start plays again too";
+    EXPECT_EQ(sound_.mixer().playing(), 2) << "a later start plays again too";
 }
 
 // Same format, so what was loaded stays: a file spoilt meanwhile is not read again.
 TEST_F(QuietSoundTest, ReopenKeepsTheLoadedSounds) {
     writeTone("kept", 1.0);
     auto first = sound_.play("kept", 0, 1);
-    Mix_HaltChannel(-1);
+    sound_.mixer().halt(-1);
     closeAfterQuiet();
     waitUntilClosed();
     std::ofstream(folder_ / "kept.wav", std::ios::trunc) << "no longer a wave";
     CapturedDebugOutput output;
     auto again = sound_.play("kept", 0, 1);
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(sound_.mixer().playing(), 1);
     EXPECT_EQ(errorLinesAbout(output, "kept"), 0u);
 }
 
@@ -215,47 +214,48 @@ TEST_F(QuietSoundTest, VolumesAreAsTheyWereAfterAReopen) {
     second->setVolume(0.5);
     std::array<int, SdlSoundSystem::CHANNELS> before{};
     for (int channel = 0; channel < SdlSoundSystem::CHANNELS; ++channel) {
-        before[channel] = Mix_Volume(channel, -1);
+        before[channel] = sound_.mixer().volume(channel);
     }
-    Mix_HaltChannel(-1);
+    sound_.mixer().halt(-1);
     closeAfterQuiet();
     waitUntilClosed();
     auto next = sound_.play("tone", 0, 1);
-    ASSERT_EQ(Mix_GroupNewer(-1), 0) << "the reopened device's first play takes the first channel";
-    EXPECT_EQ(Mix_Volume(0, -1), 64);
+    ASSERT_EQ(sound_.mixer().newestChannel(), 0)
+        << "the reopened device's first play takes the first channel";
+    EXPECT_EQ(sound_.mixer().volume(0), 64);
     for (int channel = 1; channel < SdlSoundSystem::CHANNELS; ++channel) {
-        EXPECT_EQ(Mix_Volume(channel, -1), before[channel]) << "channel " << channel;
+        EXPECT_EQ(sound_.mixer().volume(channel), before[channel]) << "channel " << channel;
     }
     sound_.setGlobalVolume(0.25);
-    EXPECT_EQ(newestChannelVolume(), 32);
+    EXPECT_EQ(newestChannelVolume(sound_), 32);
     next->setVolume(0.5);
-    EXPECT_EQ(newestChannelVolume(), 16);
+    EXPECT_EQ(newestChannelVolume(sound_), 16);
 }
 
 // A global volume set while the device is closed applies once it opens.
 TEST_F(QuietSoundTest, GlobalVolumeSetWhileClosedApplies) {
     auto effect = sound_.play("tone", 0, 1);
-    Mix_HaltChannel(-1);
+    sound_.mixer().halt(-1);
     closeAfterQuiet();
     sound_.setGlobalVolume(0.25);
     EXPECT_DOUBLE_EQ(sound_.globalVolume(), 0.25);
     auto next = sound_.play("tone", 0, 1);
-    EXPECT_EQ(newestChannelVolume(), 32);
+    EXPECT_EQ(newestChannelVolume(sound_), 32);
 }
 
 // The plays before the close ended with it; their channels carry the new plays.
 TEST_F(QuietSoundTest, OldPlaysLeaveTheReopenedChannelsAlone) {
     auto old = sound_.play("tone", 0, 1);
-    Mix_HaltChannel(-1);
+    sound_.mixer().halt(-1);
     closeAfterQuiet();
     auto music = sound_.play("tone", 0, 9999);
-    ASSERT_EQ(Mix_Playing(-1), 1);
+    ASSERT_EQ(sound_.mixer().playing(), 1);
     old->setVolume(0.1);
     old->stop();
-    EXPECT_EQ(Mix_Playing(-1), 1);
-    EXPECT_EQ(newestChannelVolume(), MIX_MAX_VOLUME);
+    EXPECT_EQ(sound_.mixer().playing(), 1);
+    EXPECT_EQ(newestChannelVolume(sound_), ChannelMixer::MAX_VOLUME);
     music->stop();
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(sound_.mixer().playing(), 0);
 }
 
 class UnloadableSoundTest : public SdlSoundSystemTest, public ::testing::WithParamInterface<const char*> {};
@@ -266,12 +266,12 @@ TEST_P(UnloadableSoundTest, IsLoggedOnceAndStaysSilent) {
     auto first = sound.play(GetParam(), 0, 1);
     auto second = sound.play(GetParam(), 0, 3);
     EXPECT_EQ(errorLinesAbout(output, GetParam()), 1u);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(sound.mixer().playing(), 0);
     second->setVolume(0.5);
     second->stop();
     EXPECT_DOUBLE_EQ(second->volume(), 0.5);
     auto tone = sound.play("tone", 0, 1);
-    EXPECT_EQ(Mix_Playing(-1), 1) << "the other sounds play on";
+    EXPECT_EQ(sound.mixer().playing(), 1) << "the other sounds play on";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, UnloadableSoundTest, ::testing::Values("soundbird", "broken"));
@@ -288,21 +288,6 @@ TEST_F(SdlSoundSystemTest, WithoutAudioDeviceEverythingIsSilent) {
     sound.setGlobalVolume(0);
     EXPECT_DOUBLE_EQ(channel->volume(), 0.25);
     EXPECT_DOUBLE_EQ(sound.globalVolume(), 0);
-}
-
-// A system without SDL_mixer plays on silent; the missing library is logged once, not at every play.
-TEST_F(SdlSoundSystemTest, WithoutTheMixerLibraryEverythingIsSilent) {
-    CapturedDebugOutput output;
-    SdlSoundSystem sound(folder_, "libSDL2_mixer-not-installed.so.0");
-    EXPECT_FALSE(sound.hasDevice());
-    auto channel = sound.play("tone", 0, 1);
-    auto again = sound.play("tone", 500, 2);
-    EXPECT_EQ(errorLinesAbout(output, "no sound library: libSDL2_mixer-not-installed.so.0"), 1u);
-    channel->setVolume(0.25);
-    channel->stop();
-    sound.setGlobalVolume(0.5);
-    EXPECT_DOUBLE_EQ(channel->volume(), 0.25);
-    EXPECT_DOUBLE_EQ(sound.globalVolume(), 0.5);
 }
 
 } // namespace
