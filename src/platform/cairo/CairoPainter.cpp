@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -498,8 +499,10 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
         drawDirectly(draw);
     } else if (fitsALayer(pixels)) {
         putBackLayer(fingerprint, pixelBoxOf(stageBox, LAYER_MARGIN), 1, draw);
-    } else {
+    } else if (keepParts_) {
         drawInParts(fingerprint, draw);
+    } else {
+        drawDirectly(draw);
     }
 }
 
@@ -678,18 +681,100 @@ void CairoPainter::drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLay
                              const std::function<void(engine::Painter&)>& draw) {
     cairo_t* layerCr = cairo_create(layer);
     cairo_set_matrix(layerCr, &onLayer);
+    drawThrough(layerCr, draw);
+    cairo_destroy(layerCr);
+}
+
+void CairoPainter::drawThrough(cairo_t* cr, const std::function<void(engine::Painter&)>& draw) {
     cairo_t* const outer = cr_;
     std::vector<State> outerStates{State{}};
     std::swap(outerStates, states_);
     Path outerPath = std::exchange(path_, Path{});
     const std::optional<Box> outerClip = std::exchange(clipBox_, std::nullopt);
-    cr_ = layerCr;
+    cr_ = cr;
     draw(*this);
     cr_ = outer;
     states_ = std::move(outerStates);
     path_ = std::move(outerPath);
     clipBox_ = outerClip;
-    cairo_destroy(layerCr);
+}
+
+bool CairoPainter::keepBackdrop(std::uint64_t fingerprint, const engine::Rect& stageBox,
+                                const std::function<void(engine::Painter&)>& draw) {
+    cairo_surface_t* target = cairo_get_target(cr_);
+    if (!acts({stageBox.x, stageBox.y, stageBox.w, stageBox.h}) || state().alpha != 1 ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        return false;
+    }
+    const PixelBox wide = pixelBoxOf(stageBox, 0);
+    const int x0 = std::max(wide.x, 0), y0 = std::max(wide.y, 0);
+    const PixelBox box{x0, y0, std::min(wide.x + wide.w, width_) - x0,
+                       std::min(wide.y + wide.h, height_) - y0};
+    cairo_matrix_t transform;
+    cairo_get_matrix(cr_, &transform);
+    if (backdrop_ && backdrop_->fingerprint == fingerprint && sameMatrix(backdrop_->transform, transform) &&
+        backdrop_->box == box) {
+        return true;
+    }
+    backdrop_.reset();
+    const double bytes = double(std::max(box.w, 0)) * std::max(box.h, 0) * 4;
+    if (box.w <= 0 || box.h <= 0 || bytes > double(PictureLayers::budgetFor(width_, height_))) {
+        return false;
+    }
+    backdrop_ = Backdrop{fingerprint, transform, box,
+                         std::unique_ptr<cairo_surface_t, DestroySurface>(drawBackdropPixels(box, draw))};
+    return true;
+}
+
+// Cairo works a slanted edge out along each row from where the row is cut, at a clip's edge or an
+// image's; across the whole output no row is cut, and cutting between rows changes nothing.
+cairo_surface_t* CairoPainter::drawBackdropPixels(const PixelBox& box,
+                                                  const std::function<void(engine::Painter&)>& draw) {
+    constexpr int BAND_ROWS = 32;
+    const cairo_format_t format = cairo_image_surface_get_format(cairo_get_target(cr_));
+    cairo_surface_t* pixels = cairo_image_surface_create(format, box.w, box.h);
+    const int rows = std::min(BAND_ROWS, box.h);
+    cairo_surface_t* band = cairo_image_surface_create(format, width_, rows);
+    cairo_matrix_t transform;
+    cairo_get_matrix(cr_, &transform);
+    cairo_surface_flush(pixels);
+    unsigned char* to = cairo_image_surface_get_data(pixels);
+    const int toStride = cairo_image_surface_get_stride(pixels);
+    const int fromStride = cairo_image_surface_get_stride(band);
+    keepParts_ = false;
+    for (int top = box.y; top < box.y + box.h; top += rows) {
+        cairo_surface_set_device_offset(band, 0, -top);
+        cairo_t* bandCr = cairo_create(band);
+        cairo_set_operator(bandCr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(bandCr, 0, 0, 0);
+        cairo_paint(bandCr);
+        cairo_set_operator(bandCr, CAIRO_OPERATOR_OVER);
+        cairo_set_matrix(bandCr, &transform);
+        drawThrough(bandCr, draw);
+        cairo_destroy(bandCr);
+        cairo_surface_flush(band);
+        const unsigned char* from = cairo_image_surface_get_data(band) + std::size_t(box.x) * 4;
+        for (int y = top; y < std::min(top + rows, box.y + box.h); ++y) {
+            std::memcpy(to + std::size_t(y - box.y) * toStride, from + std::size_t(y - top) * fromStride,
+                        std::size_t(box.w) * 4);
+        }
+    }
+    keepParts_ = true;
+    cairo_surface_destroy(band);
+    cairo_surface_mark_dirty(pixels);
+    return pixels;
+}
+
+void CairoPainter::putBackBackdrop() {
+    if (!backdrop_) {
+        return;
+    }
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr_, backdrop_->pixels.get(), backdrop_->box.x, backdrop_->box.y);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
 }
 
 bool CairoPainter::acts(std::initializer_list<double> arguments) const {

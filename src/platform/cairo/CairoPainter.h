@@ -10,6 +10,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,11 @@ public:
                        const std::function<void(engine::Painter&)>& draw) override;
     // Starts a frame drawn whole.
     void startWholeFrame();
+    // Keeps one backdrop in an image of its own over the box's pixels, drawn a band of whole rows of
+    // the output at a time, while it fits in half a frame; a new one takes the old one's place.
+    bool keepBackdrop(std::uint64_t fingerprint, const engine::Rect& stageBox,
+                      const std::function<void(engine::Painter&)>& draw) override;
+    void putBackBackdrop() override;
     // Starts a frame drawn only inside the stage areas: clips drawing to them, each widened to whole
     // pixels (a clip of whole pixels stays a plain region, which Cairo paints through fastest), and
     // clears them to black, as a frame drawn whole starts. Undone by the matching restore.
@@ -110,6 +116,8 @@ private:
     const Box& clipBox();
     struct PixelBox {
         int x, y, w, h;
+
+        bool operator==(const PixelBox&) const = default;
     };
     // The pixels under a stage box, widened to whole pixels and by the margin on each side.
     PixelBox pixelBoxOf(const engine::Rect& stageBox, int margin) const;
@@ -143,6 +151,21 @@ private:
     // Draws into a new layer, whose pixels lie under the current transform as onLayer says.
     void drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLayer,
                    const std::function<void(engine::Painter&)>& draw);
+    // Draws through another context, the painter's own state (alpha, collapse, path) lent to it.
+    void drawThrough(cairo_t* cr, const std::function<void(engine::Painter&)>& draw);
+    // The backdrop's pixels under the box, each band drawn over black across the whole output.
+    cairo_surface_t* drawBackdropPixels(const PixelBox& box,
+                                        const std::function<void(engine::Painter&)>& draw);
+
+    struct DestroySurface {
+        void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+    };
+    struct Backdrop {
+        std::uint64_t fingerprint;
+        cairo_matrix_t transform;
+        PixelBox box;
+        std::unique_ptr<cairo_surface_t, DestroySurface> pixels;
+    };
 
     cairo_t* cr_;
     int width_, height_;
@@ -160,6 +183,9 @@ private:
         std::uint64_t layers = 0, parts = 0;
     };
     FrameStart lastFrame_;
+    // Off while a backdrop is drawn: a whole frame draws large pictures directly.
+    bool keepParts_ = true;
+    std::optional<Backdrop> backdrop_;
 };
 
 } // namespace platform
