@@ -467,3 +467,81 @@ TEST(RetainedPicture, UnderALargeOrUnevenClipALargePictureIsDrawnDirectly) {
 }
 
 } // namespace
+
+namespace {
+// A room with a tilted band and a row of translucent discs, both cut by the swept box's left edge.
+void room(Painter& p) {
+    p.fillRect(0, 0, 600, 480,
+               Paint::linear(0, 0, 0, 480, {{0, Color::rgb(0x304050)}, {1, Color::rgb(0x102030)}}));
+    p.beginPath();
+    p.moveTo(10, 100);
+    p.lineTo(590, 160);
+    p.lineTo(590, 175);
+    p.lineTo(10, 112);
+    p.fill(Paint::solid(Color::rgb(0xffcc00, 0.8)));
+    for (double x = 30; x < 600; x += 45) {
+        p.fillCircle(x, 300 + x / 10, 14, Paint::solid(Color::rgb(0xe0e0ff, 0.55)));
+    }
+}
+
+const Rect SWEEP{203, 81, 160, 300};
+
+// The pixels under the clip of one stage area, each row of them.
+std::vector<std::vector<unsigned char>> underArea(platform::PngCanvas& canvas, const Rect& area) {
+    const double sx = canvas.width() / 600.0, sy = canvas.height() / 480.0;
+    const int x0 = static_cast<int>(std::floor(area.x * sx)),
+              x1 = static_cast<int>(std::ceil((area.x + area.w) * sx));
+    std::vector<std::vector<unsigned char>> rows;
+    for (int y = static_cast<int>(std::floor(area.y * sy));
+         y < static_cast<int>(std::ceil((area.y + area.h) * sy)); ++y) {
+        const unsigned char* row = canvas.pixels() + static_cast<std::size_t>(canvas.stride()) * y;
+        rows.emplace_back(row + x0 * 4, row + x1 * 4);
+    }
+    return rows;
+}
+} // namespace
+
+// A backdrop is drawn across whole rows, so the box's edges cut none of its shapes, and put back
+// inside the clip byte for byte as a whole frame draws it; what lies outside the clip is left alone.
+TEST(Backdrop, KeptOverABoxItIsPutBackInsideTheClipAsAWholeFrameDraws) {
+    platform::PngCanvas whole(300, 240), kept(300, 240);
+    whole.clear(Color::rgb(0x000000));
+    room(whole.painter());
+    int bands = 0;
+    const auto draw = [&bands](Painter& p) {
+        ++bands;
+        room(p);
+    };
+    const std::vector<Rect> areas = {{203, 81, 40, 300}, {300, 120, 63, 200}, {210, 300, 90, 81}};
+    std::uint64_t fingerprint = 1;
+    for (const Rect& area : areas) {
+        kept.clear(Color::rgb(0xff0000));
+        const unsigned char outside = kept.pixels()[0];
+        kept.painter().save();
+        kept.painter().clipToStageAreas({area});
+        ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, SWEEP, draw));
+        kept.painter().putBackBackdrop();
+        kept.painter().restore();
+        EXPECT_EQ(underArea(kept, area), underArea(whole, area)) << area.x << ", " << area.y;
+        EXPECT_EQ(kept.pixels()[0], outside) << "outside the clip";
+    }
+    const int drawnOnce = bands;
+    EXPECT_GT(drawnOnce, 1) << "a band of rows at a time";
+    ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, SWEEP, draw));
+    EXPECT_EQ(bands, drawnOnce) << "kept, not drawn again";
+    ASSERT_TRUE(kept.painter().keepBackdrop(++fingerprint, SWEEP, draw));
+    EXPECT_EQ(bands, 2 * drawnOnce) << "another backdrop drawn anew";
+    ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, {203, 81, 170, 300}, draw));
+    EXPECT_EQ(bands, 3 * drawnOnce) << "over another box";
+}
+
+// Its bytes come out of the layers' budget, at most three quarters of it.
+TEST(Backdrop, OverMostOfTheOutputNoneIsKept) {
+    platform::PngCanvas canvas(300, 240);
+    int bands = 0;
+    EXPECT_FALSE(canvas.painter().keepBackdrop(1, {0, 0, 600, 400}, [&bands](Painter& p) {
+        ++bands;
+        room(p);
+    }));
+    EXPECT_EQ(bands, 0);
+}
