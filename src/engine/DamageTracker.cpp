@@ -258,6 +258,10 @@ bool DamageTracker::reachBack(Rect& area, std::size_t from) const {
 void DamageTracker::render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) {
     constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
     Backdrop& b = backdrop_;
+    if (areas != nullptr && painterKeeps_ && !b.kept && !b.wanted) {
+        painter.dropBackdrop();
+        painterKeeps_ = false;
+    }
     if (areas != nullptr && (b.wanted || b.putBack)) {
         const Rect box = b.putBack ? *b.kept : *b.sweep;
         const std::vector<Rect> within{box};
@@ -265,6 +269,7 @@ void DamageTracker::render(const Stage& stage, Painter& painter, const std::vect
         const bool kept = painter.keepBackdrop(b.fingerprint, box,
                                                [&stage, &beneath](Painter& p) { stage.render(p, &beneath); });
         b.kept = kept ? std::optional<Rect>(box) : std::nullopt;
+        painterKeeps_ = kept;
         if (!kept) {
             b.refused = b.fingerprint;
         } else if (b.putBack) {

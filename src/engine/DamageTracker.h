@@ -105,6 +105,7 @@ private:
     bool first_ = true;
     Walk walk_;
     Backdrop backdrop_;
+    bool painterKeeps_ = false; // a backdrop, which the last render's painter was asked to keep
 };
 
 } // namespace engine

@@ -110,6 +110,8 @@ public:
     // Puts the backdrop the last keepBackdrop kept back inside the clip, which lies in its box, in
     // place of what is there.
     virtual void putBackBackdrop() {}
+    // Lets the kept backdrop go: nothing will be put back from it.
+    virtual void dropBackdrop() {}
 
     // Helpers built only on the calls above.
     void roundedRect(double x, double y, double w, double h, double radius);

@@ -303,6 +303,8 @@ public:
         return keeps;
     }
     void putBackBackdrop() override { ++putBack; }
+    void dropBackdrop() override { ++dropped; }
+    int dropped = 0;
     void fill(const engine::Paint& paint) override {
         ++fills;
         BoundsPainter::fill(paint);
@@ -396,6 +398,9 @@ TEST_F(BackdropFixture, AChangeUnderTheSceneryIsDrawnAgainAndNothingOldPutBack) 
     EXPECT_GE(painter.fills, 2) << "the backdrop and the circle drawn again";
     ASSERT_FALSE(areas.empty());
     EXPECT_FALSE(tracker.drewOverABackdrop());
+    EXPECT_EQ(painter.dropped, 1) << "let go, so the painter's budget goes to pictures again";
+    swing(step + 3);
+    EXPECT_EQ(painter.dropped, 1);
 }
 
 TEST_F(BackdropFixture, SceneryLeavingTheKeptBoxIsDrawnWholeUntilTheWiderBoxIsKept) {

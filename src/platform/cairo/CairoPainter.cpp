@@ -768,6 +768,11 @@ cairo_surface_t* CairoPainter::drawBackdropPixels(const PixelBox& box,
     return pixels;
 }
 
+void CairoPainter::dropBackdrop() {
+    backdrop_.reset();
+    layers_.setBudget(PictureLayers::budgetFor(width_, height_));
+}
+
 void CairoPainter::putBackBackdrop() {
     if (!backdrop_) {
         return;

@@ -72,6 +72,8 @@ public:
     bool keepBackdrop(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
     void putBackBackdrop() override;
+    // The layers have their whole budget again.
+    void dropBackdrop() override;
     // Starts a frame drawn only inside the stage areas: clips drawing to them, each widened to whole
     // pixels (a clip of whole pixels stays a plain region, which Cairo paints through fastest), and
     // clears them to black, as a frame drawn whole starts. Undone by the matching restore.

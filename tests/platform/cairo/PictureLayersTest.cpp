@@ -533,6 +533,9 @@ TEST(Backdrop, KeptOverABoxItIsPutBackInsideTheClipAsAWholeFrameDraws) {
     EXPECT_EQ(bands, 2 * drawnOnce) << "another backdrop drawn anew";
     ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, {203, 81, 170, 300}, draw));
     EXPECT_EQ(bands, 3 * drawnOnce) << "over another box";
+    kept.painter().dropBackdrop();
+    ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, {203, 81, 170, 300}, draw));
+    EXPECT_EQ(bands, 4 * drawnOnce) << "let go, then drawn anew";
 }
 
 // Its bytes come out of the layers' budget, at most three quarters of it.
