@@ -718,12 +718,10 @@ bool CairoPainter::keepBackdrop(std::uint64_t fingerprint, const engine::Rect& s
     }
     backdrop_.reset();
     const std::size_t budget = PictureLayers::budgetFor(width_, height_);
-    layers_.setBudget(budget);
     const std::size_t bytes = std::size_t(std::max(box.w, 0)) * std::size_t(std::max(box.h, 0)) * 4;
     if (box.w <= 0 || box.h <= 0 || bytes > budget / 4 * 3) {
         return false;
     }
-    layers_.setBudget(budget - bytes);
     backdrop_ = Backdrop{fingerprint, transform, box,
                          std::unique_ptr<cairo_surface_t, DestroySurface>(drawBackdropPixels(box, draw))};
     return true;

@@ -67,8 +67,8 @@ public:
     // Starts a frame drawn whole.
     void startWholeFrame();
     // Keeps one backdrop in an image of its own over the box's pixels, drawn a band of whole rows of
-    // the output at a time, out of the layers' budget (at most three quarters of it, so kept pictures
-    // keep room); a new one takes the old one's place.
+    // the output at a time, beside the layers, while it takes no more than three quarters of their
+    // budget; a new one takes the old one's place.
     bool keepBackdrop(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
     void putBackBackdrop() override;
