@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 #include <utility>
 
@@ -525,13 +524,24 @@ void CairoPainter::drawInParts(std::uint64_t fingerprint, const std::function<vo
 }
 
 std::vector<CairoPainter::PixelBox> CairoPainter::smallClipRectangles() {
+    std::vector<PixelBox> boxes = clipRectangles();
+    double pixels = 0;
+    for (const PixelBox& box : boxes) {
+        pixels += double(box.w) * box.h;
+    }
+    if (pixels > double(width_) * height_ / 16) {
+        boxes.clear();
+    }
+    return boxes;
+}
+
+std::vector<CairoPainter::PixelBox> CairoPainter::clipRectangles() {
     cairo_matrix_t matrix;
     cairo_get_matrix(cr_, &matrix);
     cairo_identity_matrix(cr_);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr_);
     cairo_set_matrix(cr_, &matrix);
     std::vector<PixelBox> boxes;
-    double pixels = 0;
     for (int i = 0; list->status == CAIRO_STATUS_SUCCESS && i < list->num_rectangles; ++i) {
         const cairo_rectangle_t& r = list->rectangles[i];
         if (!std::ranges::all_of(std::array{r.x, r.y, r.width, r.height},
@@ -539,14 +549,10 @@ std::vector<CairoPainter::PixelBox> CairoPainter::smallClipRectangles() {
             boxes.clear();
             break;
         }
-        pixels += r.width * r.height;
         boxes.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height)});
     }
     cairo_rectangle_list_destroy(list);
-    if (pixels > double(width_) * height_ / 16) {
-        boxes.clear();
-    }
     return boxes;
 }
 
@@ -703,7 +709,7 @@ bool CairoPainter::keepBackdrop(std::uint64_t fingerprint, const engine::Rect& s
                                 const std::function<void(engine::Painter&)>& draw) {
     cairo_surface_t* target = cairo_get_target(cr_);
     if (!acts({stageBox.x, stageBox.y, stageBox.w, stageBox.h}) || state().alpha != 1 ||
-        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) {
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || !fourBytesAPixel(target)) {
         return false;
     }
     const PixelBox wide = pixelBoxOf(stageBox, 0);
@@ -717,31 +723,31 @@ bool CairoPainter::keepBackdrop(std::uint64_t fingerprint, const engine::Rect& s
         return true;
     }
     backdrop_.reset();
-    const std::size_t budget = PictureLayers::budgetFor(width_, height_);
-    const std::size_t bytes = std::size_t(std::max(box.w, 0)) * std::size_t(std::max(box.h, 0)) * 4;
-    if (box.w <= 0 || box.h <= 0 || bytes > budget / 4 * 3) {
+    const double bytes = double(std::max(box.w, 0)) * std::max(box.h, 0) * 4;
+    if (box.w <= 0 || box.h <= 0 || bytes > double(PictureLayers::budgetFor(width_, height_))) {
         return false;
     }
-    backdrop_ = Backdrop{fingerprint, transform, box,
-                         std::unique_ptr<cairo_surface_t, DestroySurface>(drawBackdropPixels(box, draw))};
+    backdrop_.emplace(Backdrop{fingerprint, transform, box, drawBackdropPixels(box, draw)});
     return true;
+}
+
+bool CairoPainter::fourBytesAPixel(cairo_surface_t* image) {
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
 }
 
 // Cairo works a slanted edge out along each row from where the row is cut, at a clip's edge or an
 // image's; across the whole output no row is cut, and cutting between rows changes nothing.
-cairo_surface_t* CairoPainter::drawBackdropPixels(const PixelBox& box,
-                                                  const std::function<void(engine::Painter&)>& draw) {
-    constexpr int BAND_ROWS = 32;
-    const cairo_format_t format = cairo_image_surface_get_format(cairo_get_target(cr_));
-    cairo_surface_t* pixels = cairo_image_surface_create(format, box.w, box.h);
+RowPieces CairoPainter::drawBackdropPixels(const PixelBox& box,
+                                           const std::function<void(engine::Painter&)>& draw) {
+    constexpr int BAND_ROWS = 16;
+    RowPieces pixels(box.w, box.h);
     const int rows = std::min(BAND_ROWS, box.h);
-    cairo_surface_t* band = cairo_image_surface_create(format, width_, rows);
+    cairo_surface_t* band =
+        cairo_image_surface_create(cairo_image_surface_get_format(cairo_get_target(cr_)), width_, rows);
     cairo_matrix_t transform;
     cairo_get_matrix(cr_, &transform);
-    cairo_surface_flush(pixels);
-    unsigned char* to = cairo_image_surface_get_data(pixels);
-    const int toStride = cairo_image_surface_get_stride(pixels);
-    const int fromStride = cairo_image_surface_get_stride(band);
+    const int stride = cairo_image_surface_get_stride(band);
     keepParts_ = false;
     for (int top = box.y; top < box.y + box.h; top += rows) {
         cairo_surface_set_device_offset(band, 0, -top);
@@ -754,15 +760,11 @@ cairo_surface_t* CairoPainter::drawBackdropPixels(const PixelBox& box,
         drawThrough(bandCr, draw);
         cairo_destroy(bandCr);
         cairo_surface_flush(band);
-        const unsigned char* from = cairo_image_surface_get_data(band) + std::size_t(box.x) * 4;
-        for (int y = top; y < std::min(top + rows, box.y + box.h); ++y) {
-            std::memcpy(to + std::size_t(y - box.y) * toStride, from + std::size_t(y - top) * fromStride,
-                        std::size_t(box.w) * 4);
-        }
+        pixels.addRows(cairo_image_surface_get_data(band) + std::size_t(box.x) * 4, stride,
+                       std::min(rows, box.y + box.h - top));
     }
     keepParts_ = true;
     cairo_surface_destroy(band);
-    cairo_surface_mark_dirty(pixels);
     return pixels;
 }
 
@@ -771,16 +773,46 @@ void CairoPainter::dropBackdrop() {
     layers_.setBudget(PictureLayers::budgetFor(width_, height_));
 }
 
+// Copied straight into the output's pixels inside each rectangle of the clip; through an image of
+// the whole box when the clip is not such rectangles.
 void CairoPainter::putBackBackdrop() {
     if (!backdrop_) {
         return;
     }
+    const PixelBox& box = backdrop_->box;
+    cairo_surface_t* target = cairo_get_target(cr_);
+    const std::vector<PixelBox> clip = clipRectangles();
+    double dx = 0, dy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &dx, &dy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (clip.empty() || sx != 1 || sy != 1 || dx != std::floor(dx) || dy != std::floor(dy)) {
+        putBackBackdropThroughAnImage();
+        return;
+    }
+    cairo_surface_flush(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const int left = box.x + static_cast<int>(dx), top = box.y + static_cast<int>(dy);
+    unsigned char* corner = cairo_image_surface_get_data(target) + std::ptrdiff_t(top) * stride + left * 4;
+    for (const PixelBox& r : clip) {
+        backdrop_->pixels.copyInto(corner, stride, {r.x - box.x, r.y - box.y, r.w, r.h});
+    }
+    cairo_surface_mark_dirty_rectangle(target, left, top, box.w, box.h);
+}
+
+void CairoPainter::putBackBackdropThroughAnImage() {
+    const PixelBox& box = backdrop_->box;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    cairo_surface_flush(image);
+    backdrop_->pixels.copyInto(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
+                               {0, 0, box.w, box.h});
+    cairo_surface_mark_dirty(image);
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr_, backdrop_->pixels.get(), backdrop_->box.x, backdrop_->box.y);
+    cairo_set_source_surface(cr_, image, box.x, box.y);
     cairo_paint(cr_);
     cairo_restore(cr_);
+    cairo_surface_destroy(image);
 }
 
 bool CairoPainter::acts(std::initializer_list<double> arguments) const {

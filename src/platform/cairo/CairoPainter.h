@@ -4,13 +4,13 @@
 #include "platform/cairo/LayerBands.h"
 #include "platform/cairo/PictureLayers.h"
 #include "platform/cairo/RadialGradientCache.h"
+#include "platform/cairo/RowPieces.h"
 #include "platform/cairo/TextLayoutCache.h"
 
 #include <cairo.h>
 
 #include <array>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -145,6 +145,8 @@ private:
     // The clip's rectangles, when it is made of whole pixels and covers no more than a sixteenth of
     // the output; else none.
     std::vector<PixelBox> smallClipRectangles();
+    // The clip's rectangles, when it is made of whole pixels; else none.
+    std::vector<PixelBox> clipRectangles();
     void drawDirectlyInside(const std::vector<PixelBox>& boxes,
                             const std::function<void(engine::Painter&)>& draw);
     void clipToPixels(const std::vector<PixelBox>& boxes);
@@ -157,17 +159,15 @@ private:
     // Draws through another context, the painter's own state (alpha, collapse, path) lent to it.
     void drawThrough(cairo_t* cr, const std::function<void(engine::Painter&)>& draw);
     // The backdrop's pixels under the box, each band drawn over black across the whole output.
-    cairo_surface_t* drawBackdropPixels(const PixelBox& box,
-                                        const std::function<void(engine::Painter&)>& draw);
+    RowPieces drawBackdropPixels(const PixelBox& box, const std::function<void(engine::Painter&)>& draw);
+    void putBackBackdropThroughAnImage();
+    static bool fourBytesAPixel(cairo_surface_t* image);
 
-    struct DestroySurface {
-        void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-    };
     struct Backdrop {
         std::uint64_t fingerprint;
         cairo_matrix_t transform;
         PixelBox box;
-        std::unique_ptr<cairo_surface_t, DestroySurface> pixels;
+        RowPieces pixels;
     };
 
     cairo_t* cr_;
