@@ -724,7 +724,8 @@ bool CairoPainter::keepBackdrop(std::uint64_t fingerprint, const engine::Rect& s
     }
     backdrop_.reset();
     const double bytes = double(std::max(box.w, 0)) * std::max(box.h, 0) * 4;
-    if (box.w <= 0 || box.h <= 0 || bytes > double(PictureLayers::budgetFor(width_, height_))) {
+    if (box.w <= 0 || box.h <= 0 || box.w > RowRuns::MAX_WIDTH ||
+        bytes > double(PictureLayers::budgetFor(width_, height_))) {
         return false;
     }
     backdrop_.emplace(Backdrop{fingerprint, transform, box, drawBackdropPixels(box, draw)});
@@ -738,10 +739,10 @@ bool CairoPainter::fourBytesAPixel(cairo_surface_t* image) {
 
 // Cairo works a slanted edge out along each row from where the row is cut, at a clip's edge or an
 // image's; across the whole output no row is cut, and cutting between rows changes nothing.
-RowPieces CairoPainter::drawBackdropPixels(const PixelBox& box,
-                                           const std::function<void(engine::Painter&)>& draw) {
-    constexpr int BAND_ROWS = 16;
-    RowPieces pixels(box.w, box.h);
+RowRuns CairoPainter::drawBackdropPixels(const PixelBox& box,
+                                         const std::function<void(engine::Painter&)>& draw) {
+    constexpr int BAND_ROWS = 8;
+    RowRuns pixels(box.w, box.h);
     const int rows = std::min(BAND_ROWS, box.h);
     cairo_surface_t* band =
         cairo_image_surface_create(cairo_image_surface_get_format(cairo_get_target(cr_)), width_, rows);

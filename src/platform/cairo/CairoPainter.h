@@ -4,7 +4,7 @@
 #include "platform/cairo/LayerBands.h"
 #include "platform/cairo/PictureLayers.h"
 #include "platform/cairo/RadialGradientCache.h"
-#include "platform/cairo/RowPieces.h"
+#include "platform/cairo/RowRuns.h"
 #include "platform/cairo/TextLayoutCache.h"
 
 #include <cairo.h>
@@ -159,7 +159,7 @@ private:
     // Draws through another context, the painter's own state (alpha, collapse, path) lent to it.
     void drawThrough(cairo_t* cr, const std::function<void(engine::Painter&)>& draw);
     // The backdrop's pixels under the box, each band drawn over black across the whole output.
-    RowPieces drawBackdropPixels(const PixelBox& box, const std::function<void(engine::Painter&)>& draw);
+    RowRuns drawBackdropPixels(const PixelBox& box, const std::function<void(engine::Painter&)>& draw);
     void putBackBackdropThroughAnImage();
     static bool fourBytesAPixel(cairo_surface_t* image);
 
@@ -167,7 +167,7 @@ private:
         std::uint64_t fingerprint;
         cairo_matrix_t transform;
         PixelBox box;
-        RowPieces pixels;
+        RowRuns pixels;
     };
 
     cairo_t* cr_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -486,6 +487,12 @@ void room(Painter& p) {
 
 const Rect SWEEP{203, 81, 160, 300};
 
+std::uint32_t pixelAt(platform::PngCanvas& canvas, int x, int y) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, canvas.pixels() + std::size_t(canvas.stride()) * y + std::size_t(x) * 4, 4);
+    return pixel;
+}
+
 // The pixels under the clip of one stage area, each row of them.
 std::vector<std::vector<unsigned char>> underArea(platform::PngCanvas& canvas, const Rect& area) {
     const double sx = canvas.width() / 600.0, sy = canvas.height() / 480.0;
@@ -538,7 +545,40 @@ TEST(Backdrop, KeptOverABoxItIsPutBackInsideTheClipAsAWholeFrameDraws) {
     EXPECT_EQ(bands, 4 * drawnOnce) << "let go, then drawn anew";
 }
 
-// Its bytes come out of the layers' budget, at most three quarters of it.
+// A clip that is not made of whole pixels (a disc) is put back through an image of the whole box:
+// inside it the pixels are the whole frame's, outside they are left alone.
+TEST(Backdrop, UnderAClipOfNoWholePixelsItIsPutBackInsideTheClipToo) {
+    platform::PngCanvas whole(300, 240), kept(300, 240);
+    whole.clear(Color::rgb(0x000000));
+    room(whole.painter());
+    kept.clear(Color::rgb(0xff0000));
+    const std::uint32_t red = pixelAt(kept, 0, 0);
+    Painter& p = kept.painter();
+    p.save();
+    p.beginPath();
+    p.arc(283, 230, 60, 0, 2 * 3.14159265358979);
+    p.clip();
+    ASSERT_TRUE(p.keepBackdrop(1, SWEEP, room));
+    p.putBackBackdrop();
+    p.restore();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const double from = std::hypot(x + 0.5 - 141.5, y + 0.5 - 115);
+            if (from < 28.5) {
+                inside += pixelAt(kept, x, y) == pixelAt(whole, x, y);
+                EXPECT_EQ(pixelAt(kept, x, y), pixelAt(whole, x, y)) << x << ", " << y;
+            } else if (from > 31.5) {
+                outside += pixelAt(kept, x, y) == red;
+                EXPECT_EQ(pixelAt(kept, x, y), red) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(inside, 2400);
+    EXPECT_GT(outside, 60000);
+}
+
+// None is kept over more than the layers' budget.
 TEST(Backdrop, OverMostOfTheOutputNoneIsKept) {
     platform::PngCanvas canvas(300, 240);
     int bands = 0;
