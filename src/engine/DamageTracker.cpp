@@ -20,17 +20,6 @@ constexpr std::size_t MAX_AREAS = 24;
 // A picture this small that changes every frame is kept once it comes round to a look it showed
 // before: its poses are likely to come round again.
 constexpr double KEPT_WHILE_CHANGING = Stage::WIDTH * Stage::HEIGHT / 64;
-// The same pictures under the first changed one, changed over them within one box this many
-// updates in a row (half a second), make a backdrop kept over that box, if it covers no more than a
-// third of the stage.
-constexpr int BACKDROP_AFTER = 12;
-// The box is swept up over this many updates (two seconds).
-constexpr std::size_t SWEEP_UPDATES = 48;
-constexpr double BACKDROP_MOST = Stage::WIDTH * Stage::HEIGHT / 3;
-
-std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
-    return hash ^ (value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2));
-}
 
 std::size_t withPlace(std::size_t key, const Matrix& m, double alpha) {
     for (double v : {m.a, m.b, m.c, m.d, m.tx, m.ty, alpha}) {
@@ -59,11 +48,6 @@ bool overlap(const Rect& a, const Rect& b) {
 bool cutsOnItsLeft(const Rect& area, const Rect& shape) {
     return area.x > 0 && shape.x < area.x && area.x < shape.x + shape.w && shape.y < area.y + area.h &&
            area.y < shape.y + shape.h;
-}
-
-bool inside(const Rect& inner, const Rect& outer) {
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
 }
 
 Rect around(const std::vector<Rect>& areas) {
@@ -119,7 +103,7 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
             }
             drawn = std::move(now);
         }
-        place(drawn, drawn.changes > 0);
+        drawn.order = backdrop_.place(drawn.fingerprint, drawn.changes > 0);
     }
     if (const Container* container = node.asContainer()) {
         for (const auto& child : container->children()) {
@@ -128,23 +112,9 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
     }
 }
 
-// Numbers the picture in drawing order and takes its fingerprint into the backdrop while none before
-// it changed.
-void DamageTracker::place(Drawn& drawn, bool changed) {
-    drawn.order = walk_.placed++;
-    if (walk_.firstChanged) {
-        return;
-    }
-    if (changed) {
-        walk_.firstChanged = drawn.order;
-    } else {
-        walk_.beneath = mixed(walk_.beneath, drawn.fingerprint);
-    }
-}
-
 std::vector<Rect> DamageTracker::update(const Stage& stage) {
     ++updates_;
-    walk_ = Walk{0, std::nullopt, 0xcbf29ce484222325ULL};
+    backdrop_.startWalk();
     std::vector<Rect> damage;
     for (const auto& child : stage.children()) {
         visit(*child, Matrix{}, 1, damage);
@@ -159,61 +129,30 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
         }
         return true;
     });
-    backdrop_.wanted = backdrop_.putBack = backdrop_.drawnOver = false;
     if (first_) {
         first_ = false;
-        backdrop_ = {};
+        backdrop_.reset();
         return {Rect{0, 0, Stage::WIDTH, Stage::HEIGHT}};
     }
     // A frame without change leaves the backdrop as it was.
     if (damage.empty()) {
         return {};
     }
-    noteBackdrop();
+    backdrop_.noteChanges();
     return planned(damage.size() > MAX_AREAS ? std::vector<Rect>{around(damage)} : merged(std::move(damage)));
-}
-
-void DamageTracker::noteBackdrop() {
-    Backdrop& b = backdrop_;
-    const std::uint64_t fingerprint =
-        walk_.firstChanged && *walk_.firstChanged > 0 ? mixed(walk_.beneath, *walk_.firstChanged) : 0;
-    if (fingerprint != b.fingerprint || fingerprint == 0) {
-        const std::uint64_t refused = b.refused;
-        b = Backdrop{};
-        b.refused = refused;
-    }
-    b.fingerprint = fingerprint;
-    b.end = walk_.firstChanged.value_or(0);
 }
 
 // Over a kept backdrop the areas reach back only past the shapes drawn over it; else as far as every
 // shape needs, while the areas over it are swept up for the box it will be kept over.
 std::vector<Rect> DamageTracker::planned(std::vector<Rect> areas) {
-    Backdrop& b = backdrop_;
-    if (b.fingerprint == 0) {
+    if (!backdrop_.watching()) {
         return reachedBack(std::move(areas), 0);
     }
-    std::vector<Rect> over = reachedBack(std::move(areas), b.end);
-    const Rect swept = around(over);
-    b.steady = b.sweep && inside(swept, *b.sweep) ? b.steady + 1 : 0;
-    b.sweep = sweptSince(b, swept);
-    if (b.kept && b.fingerprint != b.refused && inside(swept, *b.kept)) {
-        b.putBack = true;
+    std::vector<Rect> over = reachedBack(std::move(areas), backdrop_.end());
+    if (backdrop_.sweep(around(over))) {
         return over;
     }
-    b.wanted =
-        b.steady >= BACKDROP_AFTER && b.fingerprint != b.refused && b.sweep->w * b.sweep->h <= BACKDROP_MOST;
     return reachedBack(std::move(over), 0);
-}
-
-// Around the areas of the last SWEEP_UPDATES updates, so an area that came once (the pointer
-// passing over a button) leaves the sweep again.
-Rect DamageTracker::sweptSince(Backdrop& b, const Rect& swept) {
-    b.recent.push_back(swept);
-    if (b.recent.size() > SWEEP_UPDATES) {
-        b.recent.pop_front();
-    }
-    return around({b.recent.begin(), b.recent.end()});
 }
 
 // Reaching back can make areas overlap, and joining them can give a left edge that cuts again.
@@ -257,25 +196,18 @@ bool DamageTracker::reachBack(Rect& area, std::size_t from) const {
 
 void DamageTracker::render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) {
     constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
-    Backdrop& b = backdrop_;
-    if (areas != nullptr && painterKeeps_ && !b.kept && !b.wanted) {
+    if (areas != nullptr && backdrop_.letGo()) {
         painter.dropBackdrop();
-        painterKeeps_ = false;
     }
-    if (areas != nullptr && (b.wanted || b.putBack)) {
-        const Rect box = b.putBack ? *b.kept : *b.sweep;
-        const std::vector<Rect> within{box};
-        const auto beneath = drawerOf(&within, 0, b.end, false);
-        const bool kept = painter.keepBackdrop(b.fingerprint, box,
-                                               [&stage, &beneath](Painter& p) { stage.render(p, &beneath); });
-        b.kept = kept ? std::optional<Rect>(box) : std::nullopt;
-        painterKeeps_ = kept;
-        if (!kept) {
-            b.refused = b.fingerprint;
-        } else if (b.putBack) {
+    if (const std::optional<Rect> box = areas != nullptr ? backdrop_.boxToKeep() : std::nullopt) {
+        const std::vector<Rect> within{*box};
+        const auto beneath = drawerOf(&within, 0, backdrop_.end(), false);
+        backdrop_.keptByPainter(painter.keepBackdrop(
+            backdrop_.fingerprint(), *box, [&stage, &beneath](Painter& p) { stage.render(p, &beneath); }));
+        if (backdrop_.putsBack()) {
             painter.putBackBackdrop();
-            b.drawnOver = true;
-            const auto over = drawerOf(areas, b.end, ALL, true);
+            backdrop_.drawnOver();
+            const auto over = drawerOf(areas, backdrop_.end(), ALL, true);
             stage.render(painter, &over);
             return;
         }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/BackdropWatch.h"
 #include "engine/DisplayObject.h"
 #include "engine/Geometry.h"
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -26,10 +26,9 @@ class Stage;
 // would cut, and those shapes come out as in a full redraw. A change of stacking order alone is not
 // seen.
 //
-// When the same pictures have lain under the first changed one for a while (a pendulum swinging over
-// a still room), they are a backdrop: a painter that keeps it over the box the changes sweep puts it
-// back in one copy, drawn there whole rows at a time, so from then on the areas reach back only past
-// the shapes drawn over it.
+// What lies under the first changed picture is watched for a backdrop (BackdropWatch): a painter that
+// keeps it over the box the changes sweep puts it back in one copy, drawn there whole rows at a time,
+// so from then on the areas reach back only past the shapes drawn over it.
 class DamageTracker {
 public:
     // The changed areas in stage units; the whole stage on the first call and after forget().
@@ -57,7 +56,7 @@ public:
     // handed to the painter to keep, and put back once it keeps it.
     void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas);
     // Whether the last render put a kept backdrop back and drew only what lies over it.
-    bool drewOverABackdrop() const { return backdrop_.drawnOver; }
+    bool drewOverABackdrop() const { return backdrop_.drewOver(); }
     // What the last update found of an object, or null for one it did not see.
     const Drawn* drawn(const DisplayObject& node) const;
     // Whether a picture reaches into one of the areas, antialiasing included.
@@ -66,24 +65,6 @@ public:
 private:
     // Kept from update to update, so an object that stays costs a look-up, not an insertion.
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
-    // The pictures placed before end, known together by their fingerprints (0: none changed).
-    struct Backdrop {
-        std::uint64_t fingerprint = 0;
-        std::size_t end = 0;
-        std::optional<Rect> sweep; // around the areas over it of late
-        std::deque<Rect> recent;   // the box around each update's areas over it, oldest first
-        int steady = 0;            // updates in a row whose areas lay in the sweep
-        std::optional<Rect> kept;  // the box the painter keeps it over
-        std::uint64_t refused = 0; // one the painter would not keep
-        bool wanted = false;       // to be handed to the painter to keep, over the sweep
-        bool putBack = false;      // this update's areas lie over its kept pixels
-        bool drawnOver = false;    // by the last render
-    };
-    struct Walk {
-        std::size_t placed = 0;
-        std::optional<std::size_t> firstChanged;
-        std::uint64_t beneath; // the fingerprints placed before it, or so far
-    };
 
     static std::vector<Rect> merged(std::vector<Rect> areas);
     // Reaches back past the slanted shapes of the pictures placed from `from` on.
@@ -91,10 +72,7 @@ private:
     bool reachBack(Rect& area, std::size_t from) const;
     void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha,
                std::vector<Rect>& damage);
-    void place(Drawn& drawn, bool changed);
-    void noteBackdrop();
     std::vector<Rect> planned(std::vector<Rect> areas);
-    static Rect sweptSince(Backdrop& backdrop, const Rect& swept);
     // Draws the pictures placed from first up to end (and with unseen, those the last update did
     // not see) that reach the areas, all of them without areas.
     DisplayObject::OwnPictureDrawer drawerOf(const std::vector<Rect>* areas, std::size_t first,
@@ -103,9 +81,7 @@ private:
     Frame last_;
     std::uint64_t updates_ = 0;
     bool first_ = true;
-    Walk walk_;
-    Backdrop backdrop_;
-    bool painterKeeps_ = false; // a backdrop, which the last render's painter was asked to keep
+    BackdropWatch backdrop_;
 };
 
 } // namespace engine
