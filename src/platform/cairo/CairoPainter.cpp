@@ -771,7 +771,6 @@ RowRuns CairoPainter::drawBackdropPixels(const PixelBox& box,
 
 void CairoPainter::dropBackdrop() {
     backdrop_.reset();
-    layers_.setBudget(PictureLayers::budgetFor(width_, height_));
 }
 
 // Copied straight into the output's pixels inside each rectangle of the clip; through an image of

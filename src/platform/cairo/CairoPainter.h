@@ -66,13 +66,12 @@ public:
                        const std::function<void(engine::Painter&)>& draw) override;
     // Starts a frame drawn whole.
     void startWholeFrame();
-    // Keeps one backdrop in an image of its own over the box's pixels, drawn a band of whole rows of
-    // the output at a time, beside the layers, while it takes no more than three quarters of their
-    // budget; a new one takes the old one's place.
+    // Keeps one backdrop over the box's pixels as runs along its rows (RowRuns), drawn a band of whole
+    // rows of the output at a time, beside the layers, while the box's pixels take no more than their
+    // budget; a new one takes the old one's place. It is put back by copies into the output's pixels.
     bool keepBackdrop(std::uint64_t fingerprint, const engine::Rect& stageBox,
                       const std::function<void(engine::Painter&)>& draw) override;
     void putBackBackdrop() override;
-    // The layers have their whole budget again.
     void dropBackdrop() override;
     // Starts a frame drawn only inside the stage areas: clips drawing to them, each widened to whole
     // pixels (a clip of whole pixels stays a plain region, which Cairo paints through fastest), and

@@ -118,13 +118,6 @@ void PictureLayers::dropUnusedSince(std::uint64_t moment) {
     spareBytes_ = 0;
 }
 
-void PictureLayers::setBudget(std::size_t bytes) {
-    budget_ = bytes;
-    while (bytes_ > budget_) {
-        dropLeastRecentlyUsed();
-    }
-}
-
 // A dropped layer's picture counts as drawn at its last use, so it comes back on its next draw.
 void PictureLayers::dropLeastRecentlyUsed() {
     Entry& last = order_.back();

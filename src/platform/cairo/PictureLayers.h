@@ -46,8 +46,6 @@ public:
     std::uint64_t now() const { return clock_; }
     // Drops the layers not put back since the moment; each comes back as a layer on its next draw.
     void dropUnusedSince(std::uint64_t moment);
-    // A new budget; the least recently used go until the layers fit in it.
-    void setBudget(std::size_t bytes);
 
 private:
     struct DestroySurface {
