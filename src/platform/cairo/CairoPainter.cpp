@@ -796,7 +796,7 @@ void CairoPainter::putBackBackdrop() {
     for (const PixelBox& r : clip) {
         backdrop_->pixels.copyInto(corner, stride, {r.x - box.x, r.y - box.y, r.w, r.h});
     }
-    cairo_surface_mark_dirty_rectangle(target, left, top, box.w, box.h);
+    cairo_surface_mark_dirty_rectangle(target, box.x, box.y, box.w, box.h);
 }
 
 void CairoPainter::putBackBackdropThroughAnImage() {
