@@ -2,6 +2,7 @@
 
 #include "engine/Picture.h"
 #include "engine/Stage.h"
+#include "platform/posix/ProcessMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -729,6 +730,7 @@ bool CairoPainter::keepBackdrop(std::uint64_t fingerprint, const engine::Rect& s
         return false;
     }
     backdrop_.emplace(Backdrop{fingerprint, transform, box, drawBackdropPixels(box, draw)});
+    ProcessMemory::giveBackFreePages();
     return true;
 }
 

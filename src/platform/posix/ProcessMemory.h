@@ -17,6 +17,10 @@ public:
     // frees one of 500 KiB at start), after which pictures' layers and caches come from the heap,
     // whose freed pages stay resident and whose holes stay unused. Does nothing under a sanitizer.
     static void mapLargeBlocksApart();
+    // Gives the heap's free pages back to the system: work done once in many small blocks (a kept
+    // backdrop drawn band by band) leaves its freed pages resident otherwise. Does nothing under a
+    // sanitizer.
+    static void giveBackFreePages();
     // The private pages of a smaps_rollup file, in bytes: its Private_Clean plus Private_Dirty.
     static double privateBytesIn(const std::filesystem::path& smapsRollup);
 };
