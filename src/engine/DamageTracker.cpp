@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace engine {
 
@@ -102,6 +103,7 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
             }
             drawn = std::move(now);
         }
+        drawn.order = backdrop_.place(drawn.fingerprint, drawn.changes > 0);
     }
     if (const Container* container = node.asContainer()) {
         for (const auto& child : container->children()) {
@@ -112,6 +114,7 @@ void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, doubl
 
 std::vector<Rect> DamageTracker::update(const Stage& stage) {
     ++updates_;
+    backdrop_.startWalk();
     std::vector<Rect> damage;
     for (const auto& child : stage.children()) {
         visit(*child, Matrix{}, 1, damage);
@@ -128,21 +131,36 @@ std::vector<Rect> DamageTracker::update(const Stage& stage) {
     });
     if (first_) {
         first_ = false;
+        backdrop_.reset();
         return {Rect{0, 0, Stage::WIDTH, Stage::HEIGHT}};
     }
+    // A frame without change leaves the backdrop as it was.
     if (damage.empty()) {
         return {};
     }
-    return reachedBack(damage.size() > MAX_AREAS ? std::vector<Rect>{around(damage)}
-                                                 : merged(std::move(damage)));
+    backdrop_.noteChanges();
+    return planned(damage.size() > MAX_AREAS ? std::vector<Rect>{around(damage)} : merged(std::move(damage)));
+}
+
+// Over a kept backdrop the areas reach back only past the shapes drawn over it; else as far as every
+// shape needs, while the areas over it are swept up for the box it will be kept over.
+std::vector<Rect> DamageTracker::planned(std::vector<Rect> areas) {
+    if (!backdrop_.watching()) {
+        return reachedBack(std::move(areas), 0);
+    }
+    std::vector<Rect> over = reachedBack(std::move(areas), backdrop_.end());
+    if (backdrop_.sweep(around(over))) {
+        return over;
+    }
+    return reachedBack(std::move(over), 0);
 }
 
 // Reaching back can make areas overlap, and joining them can give a left edge that cuts again.
-std::vector<Rect> DamageTracker::reachedBack(std::vector<Rect> areas) const {
+std::vector<Rect> DamageTracker::reachedBack(std::vector<Rect> areas, std::size_t from) const {
     for (bool moved = true; moved;) {
         moved = false;
         for (Rect& area : areas) {
-            moved = reachBack(area) || moved;
+            moved = reachBack(area, from) || moved;
         }
         if (moved) {
             areas = merged(std::move(areas));
@@ -153,12 +171,13 @@ std::vector<Rect> DamageTracker::reachedBack(std::vector<Rect> areas) const {
 
 // Moves the area's left edge back past each slanted shape it cuts, as far as the shape's antialiasing
 // reaches; true when it moved.
-bool DamageTracker::reachBack(Rect& area) const {
+bool DamageTracker::reachBack(Rect& area, std::size_t from) const {
     bool moved = false;
     for (bool again = true; again;) {
         again = false;
         for (const auto& [node, picture] : last_) {
-            if (!picture.slanted || !picture.area || !overlap(grown(*picture.area), area)) {
+            if (picture.order < from || !picture.slanted || !picture.area ||
+                !overlap(grown(*picture.area), area)) {
                 continue;
             }
             for (const Rect& shape : *picture.slanted) {
@@ -175,12 +194,38 @@ bool DamageTracker::reachBack(Rect& area) const {
     return moved;
 }
 
-void DamageTracker::render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const {
-    const DisplayObject::OwnPictureDrawer drawer = [this, areas](const DisplayObject& node, Painter& p) {
+void DamageTracker::render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) {
+    constexpr std::size_t ALL = std::numeric_limits<std::size_t>::max();
+    if (areas != nullptr && backdrop_.letGo()) {
+        painter.dropBackdrop();
+    }
+    if (const std::optional<Rect> box = areas != nullptr ? backdrop_.boxToKeep() : std::nullopt) {
+        const std::vector<Rect> within{*box};
+        const auto beneath = drawerOf(&within, 0, backdrop_.end(), false);
+        backdrop_.keptByPainter(painter.keepBackdrop(
+            backdrop_.fingerprint(), *box, [&stage, &beneath](Painter& p) { stage.render(p, &beneath); }));
+        if (backdrop_.putsBack()) {
+            painter.putBackBackdrop();
+            backdrop_.drawnOver();
+            const auto over = drawerOf(areas, backdrop_.end(), ALL, true);
+            stage.render(painter, &over);
+            return;
+        }
+    }
+    const auto drawer = drawerOf(areas, 0, ALL, true);
+    stage.render(painter, &drawer);
+}
+
+DisplayObject::OwnPictureDrawer DamageTracker::drawerOf(const std::vector<Rect>* areas, std::size_t first,
+                                                        std::size_t end, bool unseen) const {
+    return [this, areas, first, end, unseen](const DisplayObject& node, Painter& p) {
         const Drawn* picture = drawn(node);
         if (picture == nullptr) {
-            node.paintOwn(p);
-        } else if (!picture->area || (areas != nullptr && !reaches(*picture, *areas))) {
+            if (unseen) {
+                node.paintOwn(p);
+            }
+        } else if (picture->order < first || picture->order >= end || !picture->area ||
+                   (areas != nullptr && !reaches(*picture, *areas))) {
             return;
         } else if (picture->changes > 1 &&
                    (!picture->cameRound || picture->area->w * picture->area->h > KEPT_WHILE_CHANGING)) {
@@ -189,7 +234,6 @@ void DamageTracker::render(const Stage& stage, Painter& painter, const std::vect
             p.drawRetained(picture->fingerprint, *picture->area, [&node](Painter& q) { node.paintOwn(q); });
         }
     };
-    stage.render(painter, &drawer);
 }
 
 const DamageTracker::Drawn* DamageTracker::drawn(const DisplayObject& node) const {

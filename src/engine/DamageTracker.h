@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/BackdropWatch.h"
+#include "engine/DisplayObject.h"
 #include "engine/Geometry.h"
 
 #include <array>
@@ -11,7 +13,6 @@
 
 namespace engine {
 
-class DisplayObject;
 class Painter;
 class Stage;
 
@@ -24,6 +25,10 @@ class Stage;
 // each row from where the row is cut, so an area reaches back past every such shape its left edge
 // would cut, and those shapes come out as in a full redraw. A change of stacking order alone is not
 // seen.
+//
+// What lies under the first changed picture is watched for a backdrop (BackdropWatch): a painter that
+// keeps it over the box the changes sweep puts it back in one copy, drawn there whole rows at a time,
+// so from then on the areas reach back only past the shapes drawn over it.
 class DamageTracker {
 public:
     // The changed areas in stage units; the whole stage on the first call and after forget().
@@ -42,12 +47,16 @@ public:
         int changes = 0;
         std::array<std::uint64_t, 4> earlier{};
         bool cameRound = false;
+        std::size_t order = 0; // in drawing order, in that update
     };
     // Draws the stage as the last update found it: with areas, only the pictures that reach into
     // them; each picture through the painter's drawRetained, known by its fingerprint, but for one
     // that changes every frame, drawn directly: kept pixels of it would never be put back, unless it
-    // is small and came round to a look it showed before (a bird pecking).
-    void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas) const;
+    // is small and came round to a look it showed before (a bird pecking). With areas, a backdrop is
+    // handed to the painter to keep, and put back once it keeps it.
+    void render(const Stage& stage, Painter& painter, const std::vector<Rect>* areas);
+    // Whether the last render put a kept backdrop back and drew only what lies over it.
+    bool drewOverABackdrop() const { return backdrop_.drewOver(); }
     // What the last update found of an object, or null for one it did not see.
     const Drawn* drawn(const DisplayObject& node) const;
     // Whether a picture reaches into one of the areas, antialiasing included.
@@ -58,14 +67,21 @@ private:
     using Frame = std::unordered_map<const DisplayObject*, Drawn>;
 
     static std::vector<Rect> merged(std::vector<Rect> areas);
-    std::vector<Rect> reachedBack(std::vector<Rect> areas) const;
-    bool reachBack(Rect& area) const;
+    // Reaches back past the slanted shapes of the pictures placed from `from` on.
+    std::vector<Rect> reachedBack(std::vector<Rect> areas, std::size_t from) const;
+    bool reachBack(Rect& area, std::size_t from) const;
     void visit(const DisplayObject& node, const Matrix& parent, double parentAlpha,
                std::vector<Rect>& damage);
+    std::vector<Rect> planned(std::vector<Rect> areas);
+    // Draws the pictures placed from first up to end (and with unseen, those the last update did
+    // not see) that reach the areas, all of them without areas.
+    DisplayObject::OwnPictureDrawer drawerOf(const std::vector<Rect>* areas, std::size_t first,
+                                             std::size_t end, bool unseen) const;
 
     Frame last_;
     std::uint64_t updates_ = 0;
     bool first_ = true;
+    BackdropWatch backdrop_;
 };
 
 } // namespace engine

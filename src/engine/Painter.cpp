@@ -13,6 +13,10 @@ void Painter::drawKeptShape(std::uint64_t, const Rect&, const std::function<void
     draw(*this);
 }
 
+bool Painter::keepBackdrop(std::uint64_t, const Rect&, const std::function<void(Painter&)>&) {
+    return false;
+}
+
 void Painter::roundedRect(double x, double y, double w, double h, double radius) {
     const double r = std::clamp(radius, 0.0, std::min(w, h) / 2);
     const double pi = std::numbers::pi;

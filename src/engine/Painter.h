@@ -101,6 +101,17 @@ public:
     // instead of the shape drawn again; this one just draws it.
     virtual void drawKeptShape(std::uint64_t fingerprint, const Rect& box,
                                const std::function<void(Painter&)>& draw);
+    // Keeps what lies under the pictures that change, which draw always draws alike for the same
+    // fingerprint and transform, over stageBox (in the units of the untransformed stage), drawn as a
+    // whole frame draws it: its rows whole, so no clip's edge cuts its shapes. True when it is kept
+    // for putBackBackdrop; this one keeps nothing.
+    virtual bool keepBackdrop(std::uint64_t fingerprint, const Rect& stageBox,
+                              const std::function<void(Painter&)>& draw);
+    // Puts the backdrop the last keepBackdrop kept back inside the clip, which lies in its box, in
+    // place of what is there.
+    virtual void putBackBackdrop() {}
+    // Lets the kept backdrop go: nothing will be put back from it.
+    virtual void dropBackdrop() {}
 
     // Helpers built only on the calls above.
     void roundedRect(double x, double y, double w, double h, double radius);

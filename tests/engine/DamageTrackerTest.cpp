@@ -289,3 +289,127 @@ TEST_F(DamageFixture, PartialRedrawMatchesAFullOne) {
 }
 
 } // namespace
+
+// A painter that keeps backdrops when told to, and notes what it is asked to keep, put back and draw.
+class BackdropKeeper : public engine::BoundsPainter {
+public:
+    bool keeps = true;
+    std::vector<Rect> asked;
+    int putBack = 0;
+    int fills = 0;
+    bool keepBackdrop(std::uint64_t, const Rect& stageBox,
+                      const std::function<void(engine::Painter&)>&) override {
+        asked.push_back(stageBox);
+        return keeps;
+    }
+    void putBackBackdrop() override { ++putBack; }
+    void dropBackdrop() override { ++dropped; }
+    int dropped = 0;
+    void fill(const engine::Paint& paint) override {
+        ++fills;
+        BoundsPainter::fill(paint);
+    }
+};
+
+// The square swings between x 300 and 340 over the backdrop and a circle whose box its areas' left
+// edges would cut; once the painter keeps what lies under it, its areas no longer reach back past
+// the circle and only the square is drawn over the kept pixels.
+class BackdropFixture : public DamageFixture {
+protected:
+    BackdropKeeper painter;
+
+    void SetUp() override {
+        DamageFixture::SetUp();
+        engine::Symbol circle;
+        circle.name = "circle";
+        circle.draw = [](engine::Painter& p, const engine::Clip&) { p.fillCircle(320, 60, 40, paint()); };
+        library.define(circle);
+        stage->addChildAt(library.create("circle"), 1);
+        square->x = 300;
+        tracker.update(*stage);
+    }
+    // One swing step, drawn when render; the areas.
+    std::vector<Rect> swing(int step, bool render = true) {
+        square->x = 300 + 10 * std::abs(step % 8 - 4);
+        const auto areas = tracker.update(*stage);
+        if (render && !areas.empty()) {
+            painter.fills = 0;
+            tracker.render(*stage, painter, &areas);
+        }
+        return areas;
+    }
+    int swingUntilAsked() {
+        for (int step = 1; step < 100; ++step) {
+            swing(step);
+            if (!painter.asked.empty()) {
+                return step;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(BackdropFixture, WhatLiesUnderSceneryMovingInOneBoxIsKeptAndPutBack) {
+    const int step = swingUntilAsked();
+    ASSERT_GT(step, 12) << "only once the swing has kept to its box a while";
+    ASSERT_EQ(painter.asked.size(), 1u);
+    const Rect box = painter.asked[0];
+    EXPECT_TRUE(covers({box}, {300, 50, 60, 20})) << "over the whole swing";
+    EXPECT_LT(box.w * box.h, 100 * 40);
+    const auto areas = swing(step + 1);
+    ASSERT_FALSE(areas.empty());
+    EXPECT_GE(areas[0].x, 298) << "no longer past the circle";
+    EXPECT_EQ(painter.putBack, 1);
+    EXPECT_EQ(painter.fills, 1) << "only the square over the kept pixels";
+    EXPECT_TRUE(tracker.drewOverABackdrop());
+}
+
+TEST_F(BackdropFixture, APainterThatKeepsNoneIsAskedOnceAndTheAreasReachBackAsBefore) {
+    painter.keeps = false;
+    const int step = swingUntilAsked();
+    ASSERT_GT(step, 0);
+    for (int more = step + 1; more < step + 40; ++more) {
+        const auto areas = swing(more);
+        ASSERT_FALSE(areas.empty());
+        EXPECT_LE(areas[0].x, 278) << "past the circle";
+    }
+    EXPECT_EQ(painter.asked.size(), 1u);
+    EXPECT_EQ(painter.putBack, 0);
+    EXPECT_FALSE(tracker.drewOverABackdrop());
+}
+
+// The web page draws the stage itself and is never asked to keep anything.
+TEST_F(BackdropFixture, WithoutRenderingThroughTheTrackerTheAreasAlwaysReachBack) {
+    for (int step = 1; step < 100; ++step) {
+        const auto areas = swing(step, false);
+        ASSERT_FALSE(areas.empty());
+        EXPECT_LE(areas[0].x, 278) << step;
+    }
+}
+
+TEST_F(BackdropFixture, AChangeUnderTheSceneryIsDrawnAgainAndNothingOldPutBack) {
+    const int step = swingUntilAsked();
+    ASSERT_GT(step, 0);
+    swing(step + 1);
+    ASSERT_EQ(painter.putBack, 1);
+    stage->children()[1]->y = 5; // the circle under the square
+    const auto areas = swing(step + 2);
+    EXPECT_EQ(painter.putBack, 1) << "the kept pixels show the circle where it was";
+    EXPECT_GE(painter.fills, 2) << "the backdrop and the circle drawn again";
+    ASSERT_FALSE(areas.empty());
+    EXPECT_FALSE(tracker.drewOverABackdrop());
+    EXPECT_EQ(painter.dropped, 1) << "let go, so the painter's budget goes to pictures again";
+    swing(step + 3);
+    EXPECT_EQ(painter.dropped, 1);
+}
+
+TEST_F(BackdropFixture, SceneryLeavingTheKeptBoxIsDrawnWholeUntilTheWiderBoxIsKept) {
+    const int step = swingUntilAsked();
+    ASSERT_GT(step, 0);
+    square->x = 500;
+    const auto areas = tracker.update(*stage);
+    ASSERT_FALSE(areas.empty());
+    tracker.render(*stage, painter, &areas);
+    EXPECT_EQ(painter.putBack, 0);
+    EXPECT_FALSE(tracker.drewOverABackdrop());
+}

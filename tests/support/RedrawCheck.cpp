@@ -106,6 +106,7 @@ void RedrawCheck::drawChanged(const engine::Stage& stage, const std::vector<engi
     changed_.painter.save();
     changed_.painter.clipToStageAreas(areas);
     tracker_.render(stage, changed_.painter, &areas);
+    overBackdrop_ += tracker_.drewOverABackdrop() ? 1 : 0;
     changed_.painter.restore();
     cairo_surface_flush(changed_.surface.get());
     show(tiles_.changed(pixels, changed_.stride()));

@@ -35,6 +35,8 @@ public:
     std::string ticksUntil(GameDriver& driver, const std::string& during,
                            const std::function<bool(int)>& done);
     std::string ticks(GameDriver& driver, const std::string& during, int count);
+    // How many frames were drawn over a backdrop kept under what changed.
+    int framesOverABackdrop() const { return overBackdrop_; }
 
 private:
     struct Image {
@@ -59,4 +61,5 @@ private:
     Image full_;
     std::vector<std::uint32_t> screen_;
     bool first_ = true;
+    int overBackdrop_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Picture.h"
 #include "engine/Stage.h"
+#include "platform/posix/ProcessMemory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -498,8 +499,10 @@ void CairoPainter::drawRetained(std::uint64_t fingerprint, const engine::Rect& s
         drawDirectly(draw);
     } else if (fitsALayer(pixels)) {
         putBackLayer(fingerprint, pixelBoxOf(stageBox, LAYER_MARGIN), 1, draw);
-    } else {
+    } else if (keepParts_) {
         drawInParts(fingerprint, draw);
+    } else {
+        drawDirectly(draw);
     }
 }
 
@@ -522,13 +525,24 @@ void CairoPainter::drawInParts(std::uint64_t fingerprint, const std::function<vo
 }
 
 std::vector<CairoPainter::PixelBox> CairoPainter::smallClipRectangles() {
+    std::vector<PixelBox> boxes = clipRectangles();
+    double pixels = 0;
+    for (const PixelBox& box : boxes) {
+        pixels += double(box.w) * box.h;
+    }
+    if (pixels > double(width_) * height_ / 16) {
+        boxes.clear();
+    }
+    return boxes;
+}
+
+std::vector<CairoPainter::PixelBox> CairoPainter::clipRectangles() {
     cairo_matrix_t matrix;
     cairo_get_matrix(cr_, &matrix);
     cairo_identity_matrix(cr_);
     cairo_rectangle_list_t* list = cairo_copy_clip_rectangle_list(cr_);
     cairo_set_matrix(cr_, &matrix);
     std::vector<PixelBox> boxes;
-    double pixels = 0;
     for (int i = 0; list->status == CAIRO_STATUS_SUCCESS && i < list->num_rectangles; ++i) {
         const cairo_rectangle_t& r = list->rectangles[i];
         if (!std::ranges::all_of(std::array{r.x, r.y, r.width, r.height},
@@ -536,14 +550,10 @@ std::vector<CairoPainter::PixelBox> CairoPainter::smallClipRectangles() {
             boxes.clear();
             break;
         }
-        pixels += r.width * r.height;
         boxes.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height)});
     }
     cairo_rectangle_list_destroy(list);
-    if (pixels > double(width_) * height_ / 16) {
-        boxes.clear();
-    }
     return boxes;
 }
 
@@ -678,18 +688,133 @@ void CairoPainter::drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLay
                              const std::function<void(engine::Painter&)>& draw) {
     cairo_t* layerCr = cairo_create(layer);
     cairo_set_matrix(layerCr, &onLayer);
+    drawThrough(layerCr, draw);
+    cairo_destroy(layerCr);
+}
+
+void CairoPainter::drawThrough(cairo_t* cr, const std::function<void(engine::Painter&)>& draw) {
     cairo_t* const outer = cr_;
     std::vector<State> outerStates{State{}};
     std::swap(outerStates, states_);
     Path outerPath = std::exchange(path_, Path{});
     const std::optional<Box> outerClip = std::exchange(clipBox_, std::nullopt);
-    cr_ = layerCr;
+    cr_ = cr;
     draw(*this);
     cr_ = outer;
     states_ = std::move(outerStates);
     path_ = std::move(outerPath);
     clipBox_ = outerClip;
-    cairo_destroy(layerCr);
+}
+
+bool CairoPainter::keepBackdrop(std::uint64_t fingerprint, const engine::Rect& stageBox,
+                                const std::function<void(engine::Painter&)>& draw) {
+    cairo_surface_t* target = cairo_get_target(cr_);
+    if (!acts({stageBox.x, stageBox.y, stageBox.w, stageBox.h}) || state().alpha != 1 ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || !fourBytesAPixel(target)) {
+        return false;
+    }
+    const PixelBox wide = pixelBoxOf(stageBox, 0);
+    const int x0 = std::max(wide.x, 0), y0 = std::max(wide.y, 0);
+    const PixelBox box{x0, y0, std::min(wide.x + wide.w, width_) - x0,
+                       std::min(wide.y + wide.h, height_) - y0};
+    cairo_matrix_t transform;
+    cairo_get_matrix(cr_, &transform);
+    if (backdrop_ && backdrop_->fingerprint == fingerprint && sameMatrix(backdrop_->transform, transform) &&
+        backdrop_->box == box) {
+        return true;
+    }
+    backdrop_.reset();
+    const double bytes = double(std::max(box.w, 0)) * std::max(box.h, 0) * 4;
+    if (box.w <= 0 || box.h <= 0 || box.w > RowRuns::MAX_WIDTH ||
+        bytes > double(PictureLayers::budgetFor(width_, height_))) {
+        return false;
+    }
+    backdrop_.emplace(Backdrop{fingerprint, transform, box, drawBackdropPixels(box, draw)});
+    ProcessMemory::giveBackFreePages();
+    return true;
+}
+
+bool CairoPainter::fourBytesAPixel(cairo_surface_t* image) {
+    const cairo_format_t format = cairo_image_surface_get_format(image);
+    return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
+}
+
+// Cairo works a slanted edge out along each row from where the row is cut, at a clip's edge or an
+// image's; across the whole output no row is cut, and cutting between rows changes nothing.
+RowRuns CairoPainter::drawBackdropPixels(const PixelBox& box,
+                                         const std::function<void(engine::Painter&)>& draw) {
+    constexpr int BAND_ROWS = 8;
+    RowRuns pixels(box.w, box.h);
+    const int rows = std::min(BAND_ROWS, box.h);
+    cairo_surface_t* band =
+        cairo_image_surface_create(cairo_image_surface_get_format(cairo_get_target(cr_)), width_, rows);
+    cairo_matrix_t transform;
+    cairo_get_matrix(cr_, &transform);
+    const int stride = cairo_image_surface_get_stride(band);
+    keepParts_ = false;
+    for (int top = box.y; top < box.y + box.h; top += rows) {
+        cairo_surface_set_device_offset(band, 0, -top);
+        cairo_t* bandCr = cairo_create(band);
+        cairo_set_operator(bandCr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_rgb(bandCr, 0, 0, 0);
+        cairo_paint(bandCr);
+        cairo_set_operator(bandCr, CAIRO_OPERATOR_OVER);
+        cairo_set_matrix(bandCr, &transform);
+        drawThrough(bandCr, draw);
+        cairo_destroy(bandCr);
+        cairo_surface_flush(band);
+        pixels.addRows(cairo_image_surface_get_data(band) + std::size_t(box.x) * 4, stride,
+                       std::min(rows, box.y + box.h - top));
+    }
+    keepParts_ = true;
+    cairo_surface_destroy(band);
+    return pixels;
+}
+
+void CairoPainter::dropBackdrop() {
+    backdrop_.reset();
+}
+
+// Copied straight into the output's pixels inside each rectangle of the clip; through an image of
+// the whole box when the clip is not such rectangles.
+void CairoPainter::putBackBackdrop() {
+    if (!backdrop_) {
+        return;
+    }
+    const PixelBox& box = backdrop_->box;
+    cairo_surface_t* target = cairo_get_target(cr_);
+    const std::vector<PixelBox> clip = clipRectangles();
+    double dx = 0, dy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &dx, &dy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (clip.empty() || sx != 1 || sy != 1 || dx != std::floor(dx) || dy != std::floor(dy)) {
+        putBackBackdropThroughAnImage();
+        return;
+    }
+    cairo_surface_flush(target);
+    const int stride = cairo_image_surface_get_stride(target);
+    const int left = box.x + static_cast<int>(dx), top = box.y + static_cast<int>(dy);
+    unsigned char* corner = cairo_image_surface_get_data(target) + std::ptrdiff_t(top) * stride + left * 4;
+    for (const PixelBox& r : clip) {
+        backdrop_->pixels.copyInto(corner, stride, {r.x - box.x, r.y - box.y, r.w, r.h});
+    }
+    cairo_surface_mark_dirty_rectangle(target, box.x, box.y, box.w, box.h);
+}
+
+void CairoPainter::putBackBackdropThroughAnImage() {
+    const PixelBox& box = backdrop_->box;
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, box.w, box.h);
+    cairo_surface_flush(image);
+    backdrop_->pixels.copyInto(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
+                               {0, 0, box.w, box.h});
+    cairo_surface_mark_dirty(image);
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr_, image, box.x, box.y);
+    cairo_paint(cr_);
+    cairo_restore(cr_);
+    cairo_surface_destroy(image);
 }
 
 bool CairoPainter::acts(std::initializer_list<double> arguments) const {

@@ -4,6 +4,7 @@
 #include "platform/cairo/LayerBands.h"
 #include "platform/cairo/PictureLayers.h"
 #include "platform/cairo/RadialGradientCache.h"
+#include "platform/cairo/RowRuns.h"
 #include "platform/cairo/TextLayoutCache.h"
 
 #include <cairo.h>
@@ -65,6 +66,13 @@ public:
                        const std::function<void(engine::Painter&)>& draw) override;
     // Starts a frame drawn whole.
     void startWholeFrame();
+    // Keeps one backdrop over the box's pixels as runs along its rows (RowRuns), drawn a band of whole
+    // rows of the output at a time, beside the layers, while the box's pixels take no more than their
+    // budget; a new one takes the old one's place. It is put back by copies into the output's pixels.
+    bool keepBackdrop(std::uint64_t fingerprint, const engine::Rect& stageBox,
+                      const std::function<void(engine::Painter&)>& draw) override;
+    void putBackBackdrop() override;
+    void dropBackdrop() override;
     // Starts a frame drawn only inside the stage areas: clips drawing to them, each widened to whole
     // pixels (a clip of whole pixels stays a plain region, which Cairo paints through fastest), and
     // clears them to black, as a frame drawn whole starts. Undone by the matching restore.
@@ -110,6 +118,8 @@ private:
     const Box& clipBox();
     struct PixelBox {
         int x, y, w, h;
+
+        bool operator==(const PixelBox&) const = default;
     };
     // The pixels under a stage box, widened to whole pixels and by the margin on each side.
     PixelBox pixelBoxOf(const engine::Rect& stageBox, int margin) const;
@@ -134,6 +144,8 @@ private:
     // The clip's rectangles, when it is made of whole pixels and covers no more than a sixteenth of
     // the output; else none.
     std::vector<PixelBox> smallClipRectangles();
+    // The clip's rectangles, when it is made of whole pixels; else none.
+    std::vector<PixelBox> clipRectangles();
     void drawDirectlyInside(const std::vector<PixelBox>& boxes,
                             const std::function<void(engine::Painter&)>& draw);
     void clipToPixels(const std::vector<PixelBox>& boxes);
@@ -143,6 +155,19 @@ private:
     // Draws into a new layer, whose pixels lie under the current transform as onLayer says.
     void drawLayer(cairo_surface_t* layer, const cairo_matrix_t& onLayer,
                    const std::function<void(engine::Painter&)>& draw);
+    // Draws through another context, the painter's own state (alpha, collapse, path) lent to it.
+    void drawThrough(cairo_t* cr, const std::function<void(engine::Painter&)>& draw);
+    // The backdrop's pixels under the box, each band drawn over black across the whole output.
+    RowRuns drawBackdropPixels(const PixelBox& box, const std::function<void(engine::Painter&)>& draw);
+    void putBackBackdropThroughAnImage();
+    static bool fourBytesAPixel(cairo_surface_t* image);
+
+    struct Backdrop {
+        std::uint64_t fingerprint;
+        cairo_matrix_t transform;
+        PixelBox box;
+        RowRuns pixels;
+    };
 
     cairo_t* cr_;
     int width_, height_;
@@ -160,6 +185,9 @@ private:
         std::uint64_t layers = 0, parts = 0;
     };
     FrameStart lastFrame_;
+    // Off while a backdrop is drawn: a whole frame draws large pictures directly.
+    bool keepParts_ = true;
+    std::optional<Backdrop> backdrop_;
 };
 
 } // namespace platform

@@ -58,6 +58,12 @@ void ProcessMemory::shareOneHeap() {
 #endif
 }
 
+void ProcessMemory::giveBackFreePages() {
+#ifndef TESSAMOR_ASAN
+    malloc_trim(0);
+#endif
+}
+
 double ProcessMemory::privateBytesIn(const std::filesystem::path& smapsRollup) {
     std::ifstream in(smapsRollup);
     double kb = 0;

@@ -22,6 +22,10 @@ public:
     // pages stay resident after the thread is done; the game's threads allocate little. Before any
     // thread starts; does nothing under a sanitizer.
     static void shareOneHeap();
+    // Gives the heap's free pages back to the system: work done once in many small blocks (a kept
+    // backdrop drawn band by band) leaves its freed pages resident otherwise. Does nothing under a
+    // sanitizer.
+    static void giveBackFreePages();
     // The private pages of a smaps_rollup file, in bytes: its Private_Clean plus Private_Dirty.
     static double privateBytesIn(const std::filesystem::path& smapsRollup);
 };

@@ -25,7 +25,7 @@ public:
     static constexpr int DEFAULT_TILE = 32;
     // A change larger than this (room 21's swinging pendulum, a screen's first frames) is pushed
     // whole rather than compared, which costs the window little and spares the memory.
-    static constexpr std::size_t DEFAULT_MAX_KEPT_BYTES = 1 << 19;
+    static constexpr std::size_t DEFAULT_MAX_KEPT_BYTES = 3 << 17;
 
     explicit DirtyTiles(int tileSize = DEFAULT_TILE, std::size_t maxKeptBytes = DEFAULT_MAX_KEPT_BYTES)
         : tile_(tileSize), maxKeptBytes_(maxKeptBytes) {}

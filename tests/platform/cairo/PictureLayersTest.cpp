@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -467,3 +468,123 @@ TEST(RetainedPicture, UnderALargeOrUnevenClipALargePictureIsDrawnDirectly) {
 }
 
 } // namespace
+
+namespace {
+// A room with a tilted band and a row of translucent discs, both cut by the swept box's left edge.
+void room(Painter& p) {
+    p.fillRect(0, 0, 600, 480,
+               Paint::linear(0, 0, 0, 480, {{0, Color::rgb(0x304050)}, {1, Color::rgb(0x102030)}}));
+    p.beginPath();
+    p.moveTo(10, 100);
+    p.lineTo(590, 160);
+    p.lineTo(590, 175);
+    p.lineTo(10, 112);
+    p.fill(Paint::solid(Color::rgb(0xffcc00, 0.8)));
+    for (double x = 30; x < 600; x += 45) {
+        p.fillCircle(x, 300 + x / 10, 14, Paint::solid(Color::rgb(0xe0e0ff, 0.55)));
+    }
+}
+
+const Rect SWEEP{203, 81, 160, 300};
+
+std::uint32_t pixelAt(platform::PngCanvas& canvas, int x, int y) {
+    std::uint32_t pixel;
+    std::memcpy(&pixel, canvas.pixels() + std::size_t(canvas.stride()) * y + std::size_t(x) * 4, 4);
+    return pixel;
+}
+
+// The pixels under the clip of one stage area, each row of them.
+std::vector<std::vector<unsigned char>> underArea(platform::PngCanvas& canvas, const Rect& area) {
+    const double sx = canvas.width() / 600.0, sy = canvas.height() / 480.0;
+    const int x0 = static_cast<int>(std::floor(area.x * sx)),
+              x1 = static_cast<int>(std::ceil((area.x + area.w) * sx));
+    std::vector<std::vector<unsigned char>> rows;
+    for (int y = static_cast<int>(std::floor(area.y * sy));
+         y < static_cast<int>(std::ceil((area.y + area.h) * sy)); ++y) {
+        const unsigned char* row = canvas.pixels() + static_cast<std::size_t>(canvas.stride()) * y;
+        rows.emplace_back(row + x0 * 4, row + x1 * 4);
+    }
+    return rows;
+}
+} // namespace
+
+// A backdrop is drawn across whole rows, so the box's edges cut none of its shapes, and put back
+// inside the clip byte for byte as a whole frame draws it; what lies outside the clip is left alone.
+TEST(Backdrop, KeptOverABoxItIsPutBackInsideTheClipAsAWholeFrameDraws) {
+    platform::PngCanvas whole(300, 240), kept(300, 240);
+    whole.clear(Color::rgb(0x000000));
+    room(whole.painter());
+    int bands = 0;
+    const auto draw = [&bands](Painter& p) {
+        ++bands;
+        room(p);
+    };
+    const std::vector<Rect> areas = {{203, 81, 40, 300}, {300, 120, 63, 200}, {210, 300, 90, 81}};
+    std::uint64_t fingerprint = 1;
+    for (const Rect& area : areas) {
+        kept.clear(Color::rgb(0xff0000));
+        const unsigned char outside = kept.pixels()[0];
+        kept.painter().save();
+        kept.painter().clipToStageAreas({area});
+        ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, SWEEP, draw));
+        kept.painter().putBackBackdrop();
+        kept.painter().restore();
+        EXPECT_EQ(underArea(kept, area), underArea(whole, area)) << area.x << ", " << area.y;
+        EXPECT_EQ(kept.pixels()[0], outside) << "outside the clip";
+    }
+    const int drawnOnce = bands;
+    EXPECT_GT(drawnOnce, 1) << "a band of rows at a time";
+    ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, SWEEP, draw));
+    EXPECT_EQ(bands, drawnOnce) << "kept, not drawn again";
+    ASSERT_TRUE(kept.painter().keepBackdrop(++fingerprint, SWEEP, draw));
+    EXPECT_EQ(bands, 2 * drawnOnce) << "another backdrop drawn anew";
+    ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, {203, 81, 170, 300}, draw));
+    EXPECT_EQ(bands, 3 * drawnOnce) << "over another box";
+    kept.painter().dropBackdrop();
+    ASSERT_TRUE(kept.painter().keepBackdrop(fingerprint, {203, 81, 170, 300}, draw));
+    EXPECT_EQ(bands, 4 * drawnOnce) << "let go, then drawn anew";
+}
+
+// A clip that is not made of whole pixels (a disc) is put back through an image of the whole box:
+// inside it the pixels are the whole frame's, outside they are left alone.
+TEST(Backdrop, UnderAClipOfNoWholePixelsItIsPutBackInsideTheClipToo) {
+    platform::PngCanvas whole(300, 240), kept(300, 240);
+    whole.clear(Color::rgb(0x000000));
+    room(whole.painter());
+    kept.clear(Color::rgb(0xff0000));
+    const std::uint32_t red = pixelAt(kept, 0, 0);
+    Painter& p = kept.painter();
+    p.save();
+    p.beginPath();
+    p.arc(283, 230, 60, 0, 2 * 3.14159265358979);
+    p.clip();
+    ASSERT_TRUE(p.keepBackdrop(1, SWEEP, room));
+    p.putBackBackdrop();
+    p.restore();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 240; ++y) {
+        for (int x = 0; x < 300; ++x) {
+            const double from = std::hypot(x + 0.5 - 141.5, y + 0.5 - 115);
+            if (from < 28.5) {
+                inside += pixelAt(kept, x, y) == pixelAt(whole, x, y);
+                EXPECT_EQ(pixelAt(kept, x, y), pixelAt(whole, x, y)) << x << ", " << y;
+            } else if (from > 31.5) {
+                outside += pixelAt(kept, x, y) == red;
+                EXPECT_EQ(pixelAt(kept, x, y), red) << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GT(inside, 2400);
+    EXPECT_GT(outside, 60000);
+}
+
+// None is kept over more than the layers' budget.
+TEST(Backdrop, OverMostOfTheOutputNoneIsKept) {
+    platform::PngCanvas canvas(300, 240);
+    int bands = 0;
+    EXPECT_FALSE(canvas.painter().keepBackdrop(1, {0, 0, 600, 400}, [&bands](Painter& p) {
+        ++bands;
+        room(p);
+    }));
+    EXPECT_EQ(bands, 0);
+}
