@@ -2,6 +2,7 @@
 
 #include "engine/Picture.h"
 #include "engine/Stage.h"
+#include "platform/cairo/BandedFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -236,7 +237,9 @@ void CairoPainter::fill(const engine::Paint& paint) {
     if (acts({}) && paintsSomething(paint) && pathMayLand(0)) {
         handOverPath();
         useSource(paint);
-        cairo_fill_preserve(cr_);
+        if (!BandedFill::fillPreserve(cr_)) {
+            cairo_fill_preserve(cr_);
+        }
     }
 }
 
