@@ -1,12 +1,12 @@
 #include "platform/cairo/BandedFill.h"
 
+#include "platform/cairo/BandWorkers.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -287,18 +287,7 @@ bool BandedFill::fillPreserve(cairo_t* cr) {
         const int topEnd = std::min(box.y0 + inner, box.y1 - outer);
         fillRows(fill, {{{box.y0 + outer, topEnd}, {std::max(topEnd, box.y1 - inner), box.y1 - outer}}});
     };
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) {
-        try {
-            helpers.emplace_back(fillBand, band);
-        } catch (const std::system_error&) {
-            fillBand(band);
-        }
-    }
-    fillBand(0);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    BandWorkers::run(bands, fillBand);
     cairo_surface_mark_dirty_rectangle(target, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
     return true;
 }

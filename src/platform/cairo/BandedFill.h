@@ -4,11 +4,11 @@
 
 namespace platform {
 
-// Fills a large shape in horizontal bands of rows, a thread for each band, each band through a cairo
-// context of its own over the same pixels, clipped to its rows. Each pixel comes out as one cairo
-// fill makes it: a band starts its rows where the whole fill does, so gradients and stretched
-// images are sampled at the same points. The glows and gradients of a frame drawn whole (the
-// splash's, at 3840 x 2160 about 7 million pixels) spread over cores.
+// Fills a large shape in horizontal bands of rows, shared by the calling thread and helpers, each band
+// through a cairo context of its own over the same pixels, clipped to its rows. Each pixel comes out as one
+// cairo fill makes it: a band starts its rows where the whole fill does, so gradients and stretched images
+// are sampled at the same points. The glows and gradients of a frame drawn whole (the splash's, at 3840 x
+// 2160 about 7 million pixels) spread over cores.
 class BandedFill {
 public:
     // Fills cr's path with its source, keeping the path, as cairo_fill_preserve does. False, with
