@@ -4,17 +4,19 @@
 
 namespace platform {
 
-// Fills a large shape in horizontal bands of rows, shared by the calling thread and helpers, each band
-// through a cairo context of its own over the same pixels, clipped to its rows. Each pixel comes out as one
-// cairo fill makes it: a band starts its rows where the whole fill does, so gradients and stretched images
-// are sampled at the same points. The glows and gradients of a frame drawn whole (the splash's, at 3840 x
-// 2160 about 7 million pixels) spread over cores.
+// Fills a large upright rectangle in bands of rows, shared by the calling thread and helpers
+// (BandWorkers), each band through a cairo context of its own over the same pixels, clipped to its
+// rows. Each pixel comes out as one cairo fill makes it: cairo samples a source about the centre of
+// what it fills, so a band is a pair of row spans mirrored about the fill's middle. The glows and
+// gradients of a frame drawn whole (the splash's, at 3840 x 2160 about 7 million pixels) spread over
+// cores.
 class BandedFill {
 public:
     // Fills cr's path with its source, keeping the path, as cairo_fill_preserve does. False, with
-    // nothing drawn, when the fill is better made in one piece: it covers few pixels, or its target,
-    // clip or source is not one a band can copy exactly (an image surface at no device offset, a clip
-    // of whole pixels, a gradient or an image source).
+    // nothing drawn, when the fill is better made in one piece: it covers few pixels, or it is not one
+    // a band can copy exactly (wanted: one upright rectangle, with whole-pixel edges under an opaque
+    // source; an image surface at no device offset; a clip of one whole-pixel rectangle or none; a
+    // gradient or an image source that pads past its edges).
     static bool fillPreserve(cairo_t* cr);
 
 private:
