@@ -150,6 +150,13 @@ bool wholePixels(const std::array<double, 4>& box) {
     return std::all_of(box.begin(), box.end(), [](double v) { return v == std::floor(v); });
 }
 
+// Whether the fill covers its first and last rows wholly: cairo makes a row the shape covers only in
+// part by another way when the clip splits the shape, and it comes out a level off.
+bool wholeRowsAt(const std::array<double, 4>& shape, const PixelRect& box) {
+    return (shape[1] <= box.y0 || shape[1] == std::floor(shape[1])) &&
+           (shape[3] >= box.y1 || shape[3] == std::floor(shape[3]));
+}
+
 // A copy of the source for one band's thread; cairo's patterns and image surfaces keep state of
 // their own while drawn, so no two threads share one. The image's pixels are only read, so shared.
 PatternPtr copySource(cairo_pattern_t* source) {
@@ -263,7 +270,7 @@ bool BandedFill::fillPreserve(cairo_t* cr) {
                         std::max(clip->y0, static_cast<int>(std::floor((*shape)[1]))),
                         std::min(clip->x1, static_cast<int>(std::ceil((*shape)[2]))),
                         std::min(clip->y1, static_cast<int>(std::ceil((*shape)[3])))};
-    if (box.x1 <= box.x0 || box.y1 <= box.y0) {
+    if (box.x1 <= box.x0 || box.y1 <= box.y0 || !wholeRowsAt(*shape, box)) {
         return false;
     }
     const int bands = static_cast<int>(std::clamp<long long>(box.pixels() / MIN_BAND_PIXELS, 1, MAX_BANDS));

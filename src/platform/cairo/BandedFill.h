@@ -14,9 +14,9 @@ class BandedFill {
 public:
     // Fills cr's path with its source, keeping the path, as cairo_fill_preserve does. False, with
     // nothing drawn, when the fill is better made in one piece: it covers few pixels, or it is not one
-    // a band can copy exactly (wanted: one upright rectangle, with whole-pixel edges under an opaque
-    // source; an image surface at no device offset; a clip of one whole-pixel rectangle or none; a
-    // gradient or an image source that pads past its edges).
+    // a band can copy exactly (wanted: one upright rectangle, covering its first and last rows wholly, and
+    // with whole-pixel edges under an opaque source; an image surface at no device offset; a clip of one
+    // whole-pixel rectangle or none; a gradient or an image source that pads past its edges).
     static bool fillPreserve(cairo_t* cr);
 
 private:
