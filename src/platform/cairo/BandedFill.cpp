@@ -126,37 +126,6 @@ bool copyable(cairo_pattern_t* source) {
     }
 }
 
-// Whether the source covers what it is drawn over wholly: cairo then replaces what lies under a
-// partly covered pixel by another way, which works its samples out about another centre.
-bool opaque(cairo_pattern_t* source) {
-    if (cairo_pattern_get_type(source) == CAIRO_PATTERN_TYPE_SURFACE) {
-        cairo_surface_t* image = nullptr;
-        cairo_pattern_get_surface(source, &image);
-        return cairo_surface_get_content(image) == CAIRO_CONTENT_COLOR;
-    }
-    int stops = 0;
-    cairo_pattern_get_color_stop_count(source, &stops);
-    for (int i = 0; i < stops; ++i) {
-        double offset, r, g, b, a;
-        cairo_pattern_get_color_stop_rgba(source, i, &offset, &r, &g, &b, &a);
-        if (a < 1) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool wholePixels(const std::array<double, 4>& box) {
-    return std::all_of(box.begin(), box.end(), [](double v) { return v == std::floor(v); });
-}
-
-// Whether the fill covers its first and last rows wholly: cairo makes a row the shape covers only in
-// part by another way when the clip splits the shape, and it comes out a level off.
-bool wholeRowsAt(const std::array<double, 4>& shape, const PixelRect& box) {
-    return (shape[1] <= box.y0 || shape[1] == std::floor(shape[1])) &&
-           (shape[3] >= box.y1 || shape[3] == std::floor(shape[3]));
-}
-
 // A copy of the source for one band's thread; cairo's patterns and image surfaces keep state of
 // their own while drawn, so no two threads share one. The image's pixels are only read, so shared.
 PatternPtr copySource(cairo_pattern_t* source) {
@@ -209,7 +178,7 @@ struct Fill {
     cairo_surface_t* target;
     cairo_matrix_t sourceSpace; // the user space the source is locked to
     cairo_pattern_t* source;
-    const cairo_path_t* path; // in output pixels
+    std::array<double, 4> shape; // the rectangle filled, in output pixels
     PixelRect clip;
     cairo_operator_t op;
     cairo_fill_rule_t rule;
@@ -225,17 +194,20 @@ void fillRows(const Fill& fill, const std::array<std::pair<int, int>, 2>& spans)
         cairo_image_surface_get_width(target), cairo_image_surface_get_height(target),
         cairo_image_surface_get_stride(target));
     cairo_t* cr = cairo_create(band);
-    for (const auto& [first, end] : spans) {
-        if (end > first) {
-            cairo_rectangle(cr, fill.clip.x0, first, fill.clip.x1 - fill.clip.x0, end - first);
-        }
-    }
+    cairo_rectangle(cr, fill.clip.x0, fill.clip.y0, fill.clip.x1 - fill.clip.x0, fill.clip.y1 - fill.clip.y0);
     cairo_clip(cr);
     cairo_set_matrix(cr, &fill.sourceSpace);
     const PatternPtr source = copySource(fill.source);
     cairo_set_source(cr, source.get());
     cairo_identity_matrix(cr);
-    cairo_append_path(cr, fill.path);
+    const auto [x0, y0, x1, y1] = fill.shape;
+    for (const auto& [first, end] : spans) {
+        const double top = std::max(y0, static_cast<double>(first)),
+                     bottom = std::min(y1, static_cast<double>(end));
+        if (bottom > top) {
+            cairo_rectangle(cr, x0, top, x1 - x0, bottom - top);
+        }
+    }
     cairo_set_operator(cr, fill.op);
     cairo_set_fill_rule(cr, fill.rule);
     cairo_set_antialias(cr, fill.antialias);
@@ -263,14 +235,14 @@ bool BandedFill::fillPreserve(cairo_t* cr) {
     const PathPtr path(cairo_copy_path(cr));
     cairo_set_matrix(cr, &userSpace);
     const auto shape = path->status == CAIRO_STATUS_SUCCESS ? uprightRectangle(*path) : std::nullopt;
-    if (!clip || !shape || (opaque(source) && !wholePixels(*shape))) {
+    if (!clip || !shape) {
         return false;
     }
     const PixelRect box{std::max(clip->x0, static_cast<int>(std::floor((*shape)[0]))),
                         std::max(clip->y0, static_cast<int>(std::floor((*shape)[1]))),
                         std::min(clip->x1, static_cast<int>(std::ceil((*shape)[2]))),
                         std::min(clip->y1, static_cast<int>(std::ceil((*shape)[3])))};
-    if (box.x1 <= box.x0 || box.y1 <= box.y0 || !wholeRowsAt(*shape, box)) {
+    if (box.x1 <= box.x0 || box.y1 <= box.y0) {
         return false;
     }
     const int bands = static_cast<int>(std::clamp<long long>(box.pixels() / MIN_BAND_PIXELS, 1, MAX_BANDS));
@@ -281,7 +253,7 @@ bool BandedFill::fillPreserve(cairo_t* cr) {
     const Fill fill{target,
                     userSpace,
                     source,
-                    path.get(),
+                    *shape,
                     *clip,
                     cairo_get_operator(cr),
                     cairo_get_fill_rule(cr),
