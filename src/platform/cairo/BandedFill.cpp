@@ -32,10 +32,11 @@ bool drawableImage(cairo_surface_t* surface) {
         return false;
     }
     const cairo_format_t format = cairo_image_surface_get_format(surface);
-    double dx = 0, dy = 0;
+    double dx = 0, dy = 0, sx = 1, sy = 1;
     cairo_surface_get_device_offset(surface, &dx, &dy);
-    return (format == CAIRO_FORMAT_RGB24 || format == CAIRO_FORMAT_ARGB32) && dx == 0 && dy == 0 &&
-           cairo_image_surface_get_data(surface) != nullptr;
+    cairo_surface_get_device_scale(surface, &sx, &sy);
+    return (format == CAIRO_FORMAT_RGB24 || format == CAIRO_FORMAT_ARGB32) && dx == 0 && dy == 0 && sx == 1 &&
+           sy == 1 && cairo_image_surface_get_data(surface) != nullptr;
 }
 
 bool wholePixels(const cairo_rectangle_t& r) {
@@ -89,21 +90,28 @@ std::optional<std::array<double, 4>> uprightRectangle(const cairo_path_t& path) 
     if (corners.size() != 4 || closes != 1) {
         return std::nullopt;
     }
+    // Each side runs across or down, by turns, so the four corners are those of a box.
+    std::array<bool, 4> across{};
     for (std::size_t i = 0; i < 4; ++i) {
         const auto& [ax, ay] = corners[i];
         const auto& [bx, by] = corners[(i + 1) % 4];
-        if (ax != bx && ay != by) {
+        across[i] = ay == by && ax != bx;
+        if (!across[i] && !(ax == bx && ay != by)) {
             return std::nullopt;
         }
     }
-    const auto [xs, xe] = std::minmax({corners[0].first, corners[1].first, corners[2].first});
-    const auto [ys, ye] = std::minmax({corners[0].second, corners[1].second, corners[2].second});
+    if (across[0] == across[1] || across[1] == across[2] || across[2] == across[3]) {
+        return std::nullopt;
+    }
+    const auto [xs, xe] =
+        std::minmax({corners[0].first, corners[1].first, corners[2].first, corners[3].first});
+    const auto [ys, ye] =
+        std::minmax({corners[0].second, corners[1].second, corners[2].second, corners[3].second});
     return std::array<double, 4>{xs, ys, xe, ye};
 }
 
-// Whether a band can copy the source: a gradient, or an image, reaching past its edges (so the fill's
-// extent is the shape's and the clip's alone) (flushed here, as it is only read from
-// the bands' threads).
+// Whether a band can copy the source: a gradient or an image, reaching past its edges, so that what a
+// fill touches is the shape and the clip alone. An image is flushed here: the bands only read it.
 bool copyable(cairo_pattern_t* source) {
     if (cairo_pattern_get_extend(source) == CAIRO_EXTEND_NONE) {
         return false;
@@ -180,7 +188,6 @@ struct Fill {
     cairo_pattern_t* source;
     std::array<double, 4> shape; // the rectangle filled, in output pixels
     PixelRect clip;
-    cairo_operator_t op;
     cairo_fill_rule_t rule;
     cairo_antialias_t antialias;
     double tolerance;
@@ -208,7 +215,6 @@ void fillRows(const Fill& fill, const std::array<std::pair<int, int>, 2>& spans)
             cairo_rectangle(cr, x0, top, x1 - x0, bottom - top);
         }
     }
-    cairo_set_operator(cr, fill.op);
     cairo_set_fill_rule(cr, fill.rule);
     cairo_set_antialias(cr, fill.antialias);
     cairo_set_tolerance(cr, fill.tolerance);
@@ -225,7 +231,8 @@ void fillRows(const Fill& fill, const std::array<std::pair<int, int>, 2>& spans)
 bool BandedFill::fillPreserve(cairo_t* cr) {
     cairo_surface_t* target = cairo_get_group_target(cr);
     cairo_pattern_t* source = cairo_get_source(cr);
-    if (!drawableImage(target) || !copyable(source)) {
+    // Only an operator that leaves what lies outside the shape alone: each band fills a part of it.
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !drawableImage(target) || !copyable(source)) {
         return false;
     }
     cairo_matrix_t userSpace;
@@ -255,7 +262,6 @@ bool BandedFill::fillPreserve(cairo_t* cr) {
                     source,
                     *shape,
                     *clip,
-                    cairo_get_operator(cr),
                     cairo_get_fill_rule(cr),
                     cairo_get_antialias(cr),
                     cairo_get_tolerance(cr)};

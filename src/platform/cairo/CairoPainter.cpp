@@ -237,7 +237,7 @@ void CairoPainter::fill(const engine::Paint& paint) {
     if (acts({}) && paintsSomething(paint) && pathMayLand(0)) {
         handOverPath();
         useSource(paint);
-        if (!BandedFill::fillPreserve(cr_)) {
+        if (!(bandLargeFills_ && BandedFill::fillPreserve(cr_))) {
             cairo_fill_preserve(cr_);
         }
     }
@@ -477,9 +477,11 @@ void CairoPainter::startFrame(bool wholeStage) {
 
 void CairoPainter::startWholeFrame() {
     startFrame(true);
+    bandLargeFills_ = true;
 }
 
 void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    bandLargeFills_ = false;
     startFrame(std::any_of(areas.begin(), areas.end(), [](const engine::Rect& area) {
         return area.contains({0, 0}) && area.contains({engine::Stage::WIDTH, engine::Stage::HEIGHT});
     }));

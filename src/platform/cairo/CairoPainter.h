@@ -63,7 +63,7 @@ public:
     // it is kept, and drawn directly until then.
     void drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
                        const std::function<void(engine::Painter&)>& draw) override;
-    // Starts a frame drawn whole.
+    // Starts a frame drawn whole; its large fills are made in bands on helper threads (BandedFill).
     void startWholeFrame();
     // Starts a frame drawn only inside the stage areas: clips drawing to them, each widened to whole
     // pixels (a clip of whole pixels stays a plain region, which Cairo paints through fastest), and
@@ -160,6 +160,9 @@ private:
         std::uint64_t layers = 0, parts = 0;
     };
     FrameStart lastFrame_;
+    // In a frame drawn whole (the first, one after a resize), large fills spread over cores; a frame
+    // drawn in changed areas draws too little for helpers to pay.
+    bool bandLargeFills_ = false;
 };
 
 } // namespace platform

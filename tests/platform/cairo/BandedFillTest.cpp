@@ -155,6 +155,26 @@ TEST(BandedFill, BandsMakeTheBytesOfOneFillOrDeclineAndDrawNothing) {
          true},
         {"an opaque source over rows covered in part", 1920, 1080,
          onStage(1920, 1080, opaque, 0, 270, 600, 210), true},
+        {"an operator that changes what lies outside the shape", 1280, 1024,
+         onStage(1280, 1024, glow, 0, 0, 600, 400,
+                 [](cairo_t* cr) { cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE); }),
+         false},
+        {"a path of two rectangles", 1280, 1024,
+         onStage(1280, 1024, glow, 0, 0, 600, 200,
+                 [](cairo_t* cr) { cairo_rectangle(cr, 0, 250, 600, 200); }),
+         false},
+        {"four corners that make no box", 1280, 1024,
+         [glow](cairo_t* cr) {
+             cairo_pattern_t* pattern = glow();
+             cairo_set_source(cr, pattern);
+             cairo_pattern_destroy(pattern);
+             cairo_move_to(cr, 0, 0);
+             cairo_line_to(cr, 1200, 0);
+             cairo_line_to(cr, 1200, 1000);
+             cairo_line_to(cr, 1200, 500);
+             cairo_close_path(cr);
+         },
+         false},
         {"too few pixels", 1280, 1024, onStage(1280, 1024, glow, 100, 100, 100, 100), false},
         {"a turned rectangle", 1280, 1024,
          onStage(1280, 1024, glow, 100, 50, 400, 350, [](cairo_t* cr) { cairo_rotate(cr, 0.1); }), false},
