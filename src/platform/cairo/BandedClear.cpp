@@ -1,9 +1,8 @@
 #include "platform/cairo/BandedClear.h"
 
+#include "platform/cairo/BandWorkers.h"
+
 #include <algorithm>
-#include <system_error>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -37,18 +36,7 @@ void BandedClear::toBlack(cairo_surface_t* image) {
         clearRows(data + static_cast<std::ptrdiff_t>(firstRow(band)) * stride, format, w,
                   firstRow(band + 1) - firstRow(band), stride);
     };
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band) {
-        try {
-            helpers.emplace_back(clearBand, band);
-        } catch (const std::system_error&) {
-            clearBand(band);
-        }
-    }
-    clearBand(0);
-    for (std::thread& helper : helpers) {
-        helper.join();
-    }
+    BandWorkers::run(bands, clearBand);
     cairo_surface_mark_dirty(image);
 }
 

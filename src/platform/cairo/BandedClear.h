@@ -4,9 +4,10 @@
 
 namespace platform {
 
-// Clears an image surface to black in horizontal bands, a thread for each band. On a window's new
-// surface the kernel's first touch of each page costs more than the fill itself, and that spreads
-// over cores: a 3840 x 2160 surface clears in about a third of the time on four.
+// Clears an image surface to black in horizontal bands, shared by the calling thread and helpers
+// (BandWorkers). On a window's new surface the kernel's first touch of each page costs more than the
+// fill itself, and that spreads over cores: a 3840 x 2160 surface clears in about a third of the time
+// on four.
 class BandedClear {
 public:
     static void toBlack(cairo_surface_t* image);

@@ -2,6 +2,7 @@
 
 #include "engine/Picture.h"
 #include "engine/Stage.h"
+#include "platform/cairo/BandedFill.h"
 #include "platform/posix/ProcessMemory.h"
 
 #include <algorithm>
@@ -17,9 +18,9 @@ bool usable(const engine::Font& font) {
     return std::isfinite(font.size) && font.size > 0;
 }
 
-double alignShift(const PangoRectangle& logical, engine::TextAlign align) {
-    const double left = pango_units_to_double(logical.x);
-    const double width = pango_units_to_double(logical.width);
+double alignShift(const PangoLibrary& pango, const PangoRectangle& logical, engine::TextAlign align) {
+    const double left = pango.unitsToDouble(logical.x);
+    const double width = pango.unitsToDouble(logical.width);
     switch (align) {
     case engine::TextAlign::Left:
         return left;
@@ -31,16 +32,17 @@ double alignShift(const PangoRectangle& logical, engine::TextAlign align) {
     return left;
 }
 
-double baselineShift(PangoLayout* layout, const PangoRectangle& logical, engine::TextBaseline baseline) {
-    const double top = pango_units_to_double(logical.y);
-    const double height = pango_units_to_double(logical.height);
+double baselineShift(const PangoLibrary& pango, PangoLayout* layout, const PangoRectangle& logical,
+                     engine::TextBaseline baseline) {
+    const double top = pango.unitsToDouble(logical.y);
+    const double height = pango.unitsToDouble(logical.height);
     switch (baseline) {
     case engine::TextBaseline::Top:
         return top;
     case engine::TextBaseline::Middle:
         return top + height / 2;
     case engine::TextBaseline::Alphabetic:
-        return pango_units_to_double(pango_layout_get_baseline(layout));
+        return pango.unitsToDouble(pango.baseline(layout));
     case engine::TextBaseline::Bottom:
         return top + height;
     }
@@ -79,9 +81,9 @@ bool invertible(const cairo_matrix_t& matrix) {
            cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS;
 }
 
-PangoRectangle logicalExtents(PangoLayout* layout) {
+PangoRectangle logicalExtents(const PangoLibrary& pango, PangoLayout* layout) {
     PangoRectangle logical;
-    pango_layout_get_extents(layout, nullptr, &logical);
+    pango.extents(layout, nullptr, &logical);
     return logical;
 }
 
@@ -236,7 +238,9 @@ void CairoPainter::fill(const engine::Paint& paint) {
     if (acts({}) && paintsSomething(paint) && pathMayLand(0)) {
         handOverPath();
         useSource(paint);
-        cairo_fill_preserve(cr_);
+        if (!(bandLargeFills_ && BandedFill::fillPreserve(cr_))) {
+            cairo_fill_preserve(cr_);
+        }
     }
 }
 
@@ -391,16 +395,23 @@ void CairoPainter::fillText(const std::string& text, double x, double y, const e
         return;
     }
     PangoLayout* layout = texts_.layout(text, font);
-    const PangoRectangle logical = logicalExtents(layout);
+    if (layout == nullptr) {
+        return;
+    }
+    const PangoLibrary& pango = *texts_.pango();
+    const PangoRectangle logical = logicalExtents(pango, layout);
     useSource(paint);
-    showLayoutAt(layout, x - alignShift(logical, align), y - baselineShift(layout, logical, baseline));
+    showLayoutAt(layout, x - alignShift(pango, logical, align),
+                 y - baselineShift(pango, layout, logical, baseline));
 }
 
 double CairoPainter::measureText(const std::string& text, const engine::Font& font) {
-    if (!usable(font)) {
+    PangoLayout* layout = usable(font) ? texts_.layout(text, font) : nullptr;
+    if (layout == nullptr) {
         return 0;
     }
-    return pango_units_to_double(logicalExtents(texts_.layout(text, font)).width);
+    const PangoLibrary& pango = *texts_.pango();
+    return pango.unitsToDouble(logicalExtents(pango, layout).width);
 }
 
 // Cairo only reads a source surface, so the picture's pixels are lent to it as they are. As on a
@@ -467,9 +478,11 @@ void CairoPainter::startFrame(bool wholeStage) {
 
 void CairoPainter::startWholeFrame() {
     startFrame(true);
+    bandLargeFills_ = true;
 }
 
 void CairoPainter::clipToStageAreas(const std::vector<engine::Rect>& areas) {
+    bandLargeFills_ = false;
     startFrame(std::any_of(areas.begin(), areas.end(), [](const engine::Rect& area) {
         return area.contains({0, 0}) && area.contains({engine::Stage::WIDTH, engine::Stage::HEIGHT});
     }));
@@ -862,7 +875,7 @@ void CairoPainter::showLayoutAt(PangoLayout* layout, double left, double top) {
     cairo_path_t* path = cairo_copy_path(cr_);
     cairo_new_path(cr_);
     cairo_move_to(cr_, left, top);
-    pango_cairo_show_layout(cr_, layout);
+    texts_.pango()->showLayout(cr_, layout);
     cairo_new_path(cr_);
     cairo_append_path(cr_, path);
     cairo_path_destroy(path);

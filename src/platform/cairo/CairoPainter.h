@@ -64,7 +64,7 @@ public:
     // it is kept, and drawn directly until then.
     void drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
                        const std::function<void(engine::Painter&)>& draw) override;
-    // Starts a frame drawn whole.
+    // Starts a frame drawn whole; its large fills are made in bands on helper threads (BandedFill).
     void startWholeFrame();
     // Keeps one backdrop over the box's pixels as runs along its rows (RowRuns), drawn a band of whole
     // rows of the output at a time, beside the layers, while the box's pixels take no more than their
@@ -188,6 +188,9 @@ private:
     // Off while a backdrop is drawn: a whole frame draws large pictures directly.
     bool keepParts_ = true;
     std::optional<Backdrop> backdrop_;
+    // In a frame drawn whole (the first, one after a resize), large fills spread over cores; a frame
+    // drawn in changed areas draws too little for helpers to pay.
+    bool bandLargeFills_ = false;
 };
 
 } // namespace platform

@@ -9,15 +9,18 @@ namespace {
 // Lays text out in the regular and the bold face, which loads both, through the same layout
 // settings as the painter.
 PangoFontMap* warmedFontMap() {
+    const PangoLibrary* pango = PangoLibrary::shared();
+    if (pango == nullptr) {
+        return nullptr;
+    }
     {
-        TextLayoutCache texts;
+        TextLayoutCache texts(pango);
         for (const bool bold : {false, true}) {
             PangoRectangle extents;
-            pango_layout_get_extents(texts.layout("ESCAPE 0123456789", engine::Font{16, bold}), nullptr,
-                                     &extents);
+            pango->extents(texts.layout("ESCAPE 0123456789", engine::Font{16, bold}), nullptr, &extents);
         }
     }
-    return PANGO_FONT_MAP(g_object_ref(pango_cairo_font_map_get_default()));
+    return static_cast<PangoFontMap*>(pango->ref(pango->defaultFontMap()));
 }
 
 } // namespace
@@ -27,7 +30,7 @@ FontWarmup::FontWarmup() : worker_([this] { map_ = warmedFontMap(); }) {}
 FontWarmup::~FontWarmup() {
     finish();
     if (map_ != nullptr) {
-        g_object_unref(map_);
+        PangoLibrary::shared()->unref(map_);
     }
 }
 
@@ -36,8 +39,9 @@ void FontWarmup::adopt() {
     if (map_ == nullptr) {
         return;
     }
-    pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(map_));
-    g_object_unref(map_);
+    const PangoLibrary* pango = PangoLibrary::shared();
+    pango->setDefaultFontMap(reinterpret_cast<PangoCairoFontMap*>(map_));
+    pango->unref(map_);
     map_ = nullptr;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <pango/pangocairo.h>
+#include "platform/cairo/PangoLibrary.h"
 
 #include <thread>
 
 namespace platform {
 
-// Loads the game's fonts on a thread of its own (fontconfig's set-up and the faces take longer than
-// drawing a frame), so the first frame need not wait for them. Pango's default font map belongs to
+// Opens the text library and loads the game's fonts on a thread of its own (the library's loading,
+// fontconfig's set-up and the faces take longer than drawing a frame), so the first frame need not
+// wait for them. Pango's default font map belongs to
 // one thread: adopt() hands the warmed one to the thread that draws.
 class FontWarmup {
 public:

@@ -9,13 +9,13 @@ namespace {
 
 // Text is laid out once in user space, unhinted, so it measures the same at every output size and
 // under every transform, as canvas text does. Cairo still draws the glyphs for the real transform.
-void useScaleIndependentLayout(PangoContext* context) {
+void useScaleIndependentLayout(const PangoLibrary& pango, PangoContext* context) {
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    pango_cairo_context_set_font_options(context, options);
+    pango.setFontOptions(context, options);
     cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(context, FALSE);
+    pango.setRoundGlyphPositions(context, FALSE);
 }
 
 std::string fontKey(const engine::Font& font) {
@@ -34,12 +34,17 @@ std::string withPlainSpaces(std::string text) {
 
 } // namespace
 
-TextLayoutCache::TextLayoutCache()
-    : context_(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
-    useScaleIndependentLayout(context_.get());
+TextLayoutCache::TextLayoutCache(const PangoLibrary* pango) : pango_(pango), context_(nullptr, Unref{pango}) {
+    if (pango_ != nullptr) {
+        context_.reset(pango_->createContext(pango_->defaultFontMap()));
+        useScaleIndependentLayout(*pango_, context_.get());
+    }
 }
 
 PangoLayout* TextLayoutCache::layout(const std::string& text, const engine::Font& font) {
+    if (pango_ == nullptr) {
+        return nullptr;
+    }
     const std::string fontName = fontKey(font);
     const std::string key = fontName + '\0' + text;
     if (auto found = layouts_.find(key); found != layouts_.end()) {
@@ -54,25 +59,25 @@ PangoLayout* TextLayoutCache::layout(const std::string& text, const engine::Font
 
 TextLayoutCache::LayoutPtr TextLayoutCache::createLayout(const std::string& text,
                                                          const PangoFontDescription* font) {
-    LayoutPtr layout(pango_layout_new(context_.get()));
-    pango_layout_set_single_paragraph_mode(layout.get(), TRUE);
-    pango_layout_set_font_description(layout.get(), font);
+    LayoutPtr layout(pango_->newLayout(context_.get()), Unref{pango_});
+    pango_->setSingleParagraphMode(layout.get(), TRUE);
+    pango_->setFontDescription(layout.get(), font);
     const std::string plain = withPlainSpaces(text);
-    pango_layout_set_text(layout.get(), plain.c_str(), static_cast<int>(plain.size()));
+    pango_->setText(layout.get(), plain.c_str(), static_cast<int>(plain.size()));
     return layout;
 }
 
 const PangoFontDescription* TextLayoutCache::fontDescription(const std::string& key,
                                                              const engine::Font& font) {
-    FontPtr& description = fonts_[key];
-    if (!description) {
-        description.reset(pango_font_description_new());
-        pango_font_description_set_family(description.get(), font.family.c_str());
-        pango_font_description_set_weight(description.get(),
-                                          font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-        pango_font_description_set_absolute_size(description.get(), pango_units_from_double(font.size));
+    auto found = fonts_.find(key);
+    if (found == fonts_.end()) {
+        FontPtr description(pango_->newFont(), FreeFont{pango_});
+        pango_->setFamily(description.get(), font.family.c_str());
+        pango_->setWeight(description.get(), font.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+        pango_->setAbsoluteSize(description.get(), pango_->unitsFromDouble(font.size));
+        found = fonts_.emplace(key, std::move(description)).first;
     }
-    return description.get();
+    return found->second.get();
 }
 
 } // namespace platform

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/Painter.h"
-
-#include <pango/pangocairo.h>
+#include "platform/cairo/PangoLibrary.h"
 
 #include <memory>
 #include <string>
@@ -15,17 +14,22 @@ namespace platform {
 // make Pango measure in the wrong units.
 class TextLayoutCache {
 public:
-    TextLayoutCache();
+    // Without a text library nothing is laid out.
+    explicit TextLayoutCache(const PangoLibrary* pango = PangoLibrary::shared());
 
-    // The layout of text in font, in user units. Valid until the next call.
+    // The layout of text in font, in user units. Valid until the next call. Null without a text library.
     PangoLayout* layout(const std::string& text, const engine::Font& font);
+    // The library the layouts come from; null when none could be opened.
+    const PangoLibrary* pango() const { return pango_; }
 
 private:
     struct Unref {
-        void operator()(gpointer object) const { g_object_unref(object); }
+        const PangoLibrary* pango;
+        void operator()(gpointer object) const { pango->unref(object); }
     };
     struct FreeFont {
-        void operator()(PangoFontDescription* font) const { pango_font_description_free(font); }
+        const PangoLibrary* pango;
+        void operator()(PangoFontDescription* font) const { pango->freeFont(font); }
     };
     using LayoutPtr = std::unique_ptr<PangoLayout, Unref>;
     using FontPtr = std::unique_ptr<PangoFontDescription, FreeFont>;
@@ -36,6 +40,7 @@ private:
     LayoutPtr createLayout(const std::string& text, const PangoFontDescription* font);
     const PangoFontDescription* fontDescription(const std::string& key, const engine::Font& font);
 
+    const PangoLibrary* pango_;
     std::unique_ptr<PangoContext, Unref> context_;
     std::unordered_map<std::string, FontPtr> fonts_;
     std::unordered_map<std::string, LayoutPtr> layouts_;
