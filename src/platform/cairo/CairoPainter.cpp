@@ -567,15 +567,15 @@ void CairoPainter::drawKeptShape(std::uint64_t fingerprint, const engine::Rect& 
         return;
     }
     const PixelBox pixels = pixelBoxOfCurrent(box, LAYER_MARGIN);
-    if (!fitsALayer(double(pixels.w) * pixels.h)) {
-        drawDirectly(draw);
-        return;
-    }
-    const LayerBands bands(cornersOfCurrent(box), {pixels.x, pixels.y, pixels.w, pixels.h, 0}, LAYER_MARGIN);
     cairo_matrix_t onLayer;
     cairo_get_matrix(cr_, &onLayer);
     onLayer.x0 -= pixels.x;
     onLayer.y0 -= pixels.y;
+    if (!fitsALayer(double(pixels.w) * pixels.h)) {
+        drawUnkept(pixels, onLayer, draw);
+        return;
+    }
+    const LayerBands bands(cornersOfCurrent(box), {pixels.x, pixels.y, pixels.w, pixels.h, 0}, LAYER_MARGIN);
     // Apart from the whole pictures of drawRetained, which are known by fingerprints of their own.
     constexpr std::uint64_t SHAPE = 0x5348415045ULL;
     const PictureLayers::Key key{fingerprint ^ SHAPE,
@@ -584,13 +584,31 @@ void CairoPainter::drawKeptShape(std::uint64_t fingerprint, const engine::Rect& 
                                  bands.height()};
     cairo_surface_t* layer = shapeLayer(key, pixels, bands, onLayer, draw);
     if (layer == nullptr) {
-        drawDirectly(draw);
+        drawUnkept(pixels, onLayer, draw);
         return;
     }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     bands.putBack(cr_, layer, state().alpha);
     cairo_restore(cr_);
+}
+
+// Under an alpha below 1 the shape fades as one picture, as its layer put back does, so a frame
+// shows the same whether the layer is kept or not.
+void CairoPainter::drawUnkept(const PixelBox& pixels, const cairo_matrix_t& onLayer,
+                              const std::function<void(engine::Painter&)>& draw) {
+    if (state().alpha == 1) {
+        drawDirectly(draw);
+        return;
+    }
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixels.w, pixels.h);
+    drawLayer(picture, onLayer, draw);
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, picture, pixels.x, pixels.y);
+    cairo_paint_with_alpha(cr_, state().alpha);
+    cairo_restore(cr_);
+    cairo_surface_destroy(picture);
 }
 
 // A shape's fainter copies follow it about and would count as drawn again and again.
