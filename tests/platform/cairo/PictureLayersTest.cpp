@@ -407,6 +407,27 @@ TEST(KeptShape, AGhostOfShapesOverOneAnotherFadesAsOnePictureKeptOrNot) {
     EXPECT_LE(worst, 1);
 }
 
+// A faint copy of a shape in a box far larger than the output is drawn as the shape alone would be:
+// its picture holds only what lies inside the clip, in the right place.
+TEST(KeptShape, AFaintCopyOfAShapeInAVastBoxLandsWhereTheShapeWould) {
+    const auto square = [](Painter& p) { p.fillRect(-10, -10, 20, 20, Paint::solid(Color::rgb(0xffcc00))); };
+    platform::PngCanvas kept(300, 240), direct(300, 240);
+    for (platform::PngCanvas* canvas : {&kept, &direct}) {
+        canvas->clear(Color::rgb(0x203040));
+        Painter& p = canvas->painter();
+        p.save();
+        p.translate(101, 67);
+        p.multiplyAlpha(0.35);
+        if (canvas == &kept) {
+            p.drawKeptShape(6, {-1e6, -1e6, 2e6, 2e6}, square);
+        } else {
+            square(p);
+        }
+        p.restore();
+    }
+    EXPECT_EQ(0, std::memcmp(kept.pixels(), direct.pixels(), static_cast<std::size_t>(kept.stride()) * 240));
+}
+
 TEST(KeptShape, OverMostOfTheOutputItIsDrawnEachTime) {
     platform::PngCanvas canvas(300, 240);
     int drawn = 0;
