@@ -45,10 +45,9 @@ void pointerArrow(Painter& p) {
 
 // The rod, the bob and its pointer, turned by the angle (degrees) about the pivot at the origin. The
 // rod and the bob are one shape each, kept once for each angle they swing through, their ghosts put
-// back from them. The bob is kept upright, only its shine turned, so its layer is no larger than the
-// bob; its look differs at each angle, so the angle is in its fingerprint. The pointer is drawn each
-// time: its outline overlaps its fill, so a ghost could not be put back from one layer of it, and
-// layers for each alpha would crowd the rods and bobs out of the budget for little.
+// back from them. The bob is kept upright, only its shine and its pointer turned, so its layer is no
+// larger than the bob; its look differs at each angle, so the angle is in its fingerprint. The pointer
+// lies inside the bob, so a ghost fades bob and pointer as one picture.
 void drawRodAndBob(Painter& p, double angle, double alpha) {
     constexpr std::uint64_t ROD_SHAPE = 1, BOB_SHAPE = 2;
     const double turn = -radians(angle), r = PendulumArt::BOB_RADIUS;
@@ -69,10 +68,9 @@ void drawRodAndBob(Painter& p, double angle, double alpha) {
         q.fillCircle(0, 0, r,
                      Paint::radial(-r / 3, -r / 3, 2, 0, 0, r,
                                    {{0, Color::rgb(0xFFE6A0)}, {0.6, BRASS}, {1, BRASS_DARK}}));
+        pointerArrow(q);
         q.restore();
     });
-    p.rotate(turn);
-    pointerArrow(p);
     p.restore();
 }
 

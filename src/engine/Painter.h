@@ -95,10 +95,10 @@ public:
     // and put them back the next time instead of drawing it again; this one just draws it.
     virtual void drawRetained(std::uint64_t fingerprint, const Rect& stageBox,
                               const std::function<void(Painter&)>& draw);
-    // Draws one shape (or shapes that do not overlap), which draw always draws alike for the same
-    // fingerprint and transform, inside box in the current units. Its alpha applies to it as a whole
-    // either way, so a painter may keep its pixels and put them back under any alpha, as one image
-    // instead of the shape drawn again; this one just draws it.
+    // Draws a shape, or shapes drawn over one another, which draw always draws alike for the same
+    // fingerprint and transform, inside box in the current units. Its alpha applies to it as one
+    // picture, so a painter may keep its pixels and put them back under any alpha, as one image
+    // instead of the shape drawn again; this one just draws it, which is the same for one shape.
     virtual void drawKeptShape(std::uint64_t fingerprint, const Rect& box,
                                const std::function<void(Painter&)>& draw);
     // Keeps what lies under the pictures that change, which draw always draws alike for the same

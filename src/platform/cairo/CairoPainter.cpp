@@ -590,15 +590,15 @@ void CairoPainter::drawKeptShape(std::uint64_t fingerprint, const engine::Rect& 
         return;
     }
     const PixelBox pixels = pixelBoxOfCurrent(box, LAYER_MARGIN);
-    if (!fitsALayer(double(pixels.w) * pixels.h)) {
-        drawDirectly(draw);
-        return;
-    }
-    const LayerBands bands(cornersOfCurrent(box), {pixels.x, pixels.y, pixels.w, pixels.h, 0}, LAYER_MARGIN);
     cairo_matrix_t onLayer;
     cairo_get_matrix(cr_, &onLayer);
     onLayer.x0 -= pixels.x;
     onLayer.y0 -= pixels.y;
+    if (!fitsALayer(double(pixels.w) * pixels.h)) {
+        drawUnkept(pixels, onLayer, draw);
+        return;
+    }
+    const LayerBands bands(cornersOfCurrent(box), {pixels.x, pixels.y, pixels.w, pixels.h, 0}, LAYER_MARGIN);
     // Apart from the whole pictures of drawRetained, which are known by fingerprints of their own.
     constexpr std::uint64_t SHAPE = 0x5348415045ULL;
     const PictureLayers::Key key{fingerprint ^ SHAPE,
@@ -607,13 +607,43 @@ void CairoPainter::drawKeptShape(std::uint64_t fingerprint, const engine::Rect& 
                                  bands.height()};
     cairo_surface_t* layer = shapeLayer(key, pixels, bands, onLayer, draw);
     if (layer == nullptr) {
-        drawDirectly(draw);
+        drawUnkept(pixels, onLayer, draw);
         return;
     }
     cairo_save(cr_);
     cairo_identity_matrix(cr_);
     bands.putBack(cr_, layer, state().alpha);
     cairo_restore(cr_);
+}
+
+// Under an alpha below 1 the shape fades as one picture, as its layer put back does, so a frame
+// shows the same whether the layer is kept or not. The picture covers only the shape's pixels inside
+// the clip, so however large the shape, it is no larger than the output.
+void CairoPainter::drawUnkept(const PixelBox& pixels, const cairo_matrix_t& onLayer,
+                              const std::function<void(engine::Painter&)>& draw) {
+    if (state().alpha == 1) {
+        drawDirectly(draw);
+        return;
+    }
+    const Box& clip = clipBox();
+    const int x0 = std::max(pixels.x, static_cast<int>(std::floor(clip.x0))),
+              y0 = std::max(pixels.y, static_cast<int>(std::floor(clip.y0)));
+    const int x1 = std::min(pixels.x + pixels.w, static_cast<int>(std::ceil(clip.x1))),
+              y1 = std::min(pixels.y + pixels.h, static_cast<int>(std::ceil(clip.y1)));
+    if (x0 >= x1 || y0 >= y1) {
+        return;
+    }
+    cairo_matrix_t onPicture = onLayer;
+    onPicture.x0 -= x0 - pixels.x;
+    onPicture.y0 -= y0 - pixels.y;
+    cairo_surface_t* picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, x1 - x0, y1 - y0);
+    drawLayer(picture, onPicture, draw);
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, picture, x0, y0);
+    cairo_paint_with_alpha(cr_, state().alpha);
+    cairo_restore(cr_);
+    cairo_surface_destroy(picture);
 }
 
 // A shape's fainter copies follow it about and would count as drawn again and again.

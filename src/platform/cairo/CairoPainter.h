@@ -61,7 +61,7 @@ public:
     // Keeps shapes of up to an eighth of the output in the same layers, put back under the alpha; a
     // turned shape keeps only the bands of rows its turned box reaches (LayerBands). A layer is made
     // only from the shape's draws at full alpha: its fainter copies (ghosts, a fade) are put back once
-    // it is kept, and drawn directly until then.
+    // it is kept, and until then faded as one picture all the same.
     void drawKeptShape(std::uint64_t fingerprint, const engine::Rect& box,
                        const std::function<void(engine::Painter&)>& draw) override;
     // Starts a frame drawn whole; its large fills are made in bands on helper threads (BandedFill).
@@ -133,6 +133,9 @@ private:
                                 const LayerBands& bands, const cairo_matrix_t& onLayer,
                                 const std::function<void(engine::Painter&)>& draw);
     bool fitsALayer(double pixels) const;
+    // A kept shape without a layer, drawn onto the output under the alpha.
+    void drawUnkept(const PixelBox& pixels, const cairo_matrix_t& onLayer,
+                    const std::function<void(engine::Painter&)>& draw);
     // Puts the picture back from its layer under the alpha, drawing the layer first if none is kept.
     void putBackLayer(std::uint64_t fingerprint, const PixelBox& box, double alpha,
                       const std::function<void(engine::Painter&)>& draw);

@@ -1,5 +1,7 @@
 #include "platform/cairo/LayerBands.h"
 
+#include "platform/cairo/ClippedCopies.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -108,6 +110,17 @@ void LayerBands::packInto(cairo_surface_t* whole, cairo_surface_t* packed) const
 }
 
 void LayerBands::putBack(cairo_t* cr, cairo_surface_t* packed, double alpha) const {
+    std::vector<ClippedCopies::Copy> copies;
+    copies.reserve(bands_.size());
+    for (const Band& band : bands_) {
+        copies.push_back({0, band.row, band.x, band.y, band.w, band.h});
+    }
+    if (!ClippedCopies::composeOver(cr, packed, copies, alpha)) {
+        putBackThroughCairo(cr, packed, alpha);
+    }
+}
+
+void LayerBands::putBackThroughCairo(cairo_t* cr, cairo_surface_t* packed, double alpha) const {
     for (const Band& band : bands_) {
         if (band.w == width_ && band.h == height_) {
             cairo_set_source_surface(cr, packed, band.x, band.y);

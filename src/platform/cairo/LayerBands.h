@@ -34,6 +34,7 @@ public:
     void putBack(cairo_t* cr, cairo_surface_t* packed, double alpha) const;
 
 private:
+    void putBackThroughCairo(cairo_t* cr, cairo_surface_t* packed, double alpha) const;
     std::vector<Band> cut(int bandHeight) const;
     // The columns the corners' shape reaches over the rows, widened by the margin, within the box.
     Band across(int top, int rows) const;

@@ -95,11 +95,44 @@ TEST(LayerBands, CoverEveryInkedPixelInAFractionOfATurnedBox) {
     }
 }
 
-std::vector<unsigned char> output(const std::function<void(cairo_t*)>& putBack) {
+// Where the output is drawn: everywhere, inside whole-pixel rectangles across the bar (which the
+// copies are cut to), inside a rectangle off whole pixels and inside a circle (which cairo draws
+// through).
+struct Clip {
+    const char* name;
+    std::function<void(cairo_t*)> apply;
+};
+const std::vector<Clip> CLIPS{
+    {"none", [](cairo_t*) {}},
+    {"two rectangles",
+     [](cairo_t* cr) {
+         cairo_rectangle(cr, 0, 100, 600, 37);
+         cairo_rectangle(cr, 290, 300, 20, 120);
+         cairo_clip(cr);
+     }},
+    {"a rectangle off whole pixels",
+     [](cairo_t* cr) {
+         cairo_rectangle(cr, 100.5, 50.25, 400, 300);
+         cairo_clip(cr);
+     }},
+    {"a circle",
+     [](cairo_t* cr) {
+         cairo_arc(cr, 300, 220, 150, 0, 2 * M_PI);
+         cairo_clip(cr);
+     }},
+    {"nothing",
+     [](cairo_t* cr) {
+         cairo_rectangle(cr, 0, 0, 0, 0);
+         cairo_clip(cr);
+     }},
+};
+
+std::vector<unsigned char> output(const Clip& clip, const std::function<void(cairo_t*)>& putBack) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 600, 480);
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 0.2, 0.25, 0.3);
     cairo_paint(cr);
+    clip.apply(cr);
     putBack(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
@@ -110,25 +143,27 @@ std::vector<unsigned char> output(const std::function<void(cairo_t*)>& putBack) 
 }
 
 // The bands put back give the output byte for byte what the whole layer put back gives, under any
-// alpha.
+// alpha and inside any clip.
 TEST(LayerBands, PutBackAsTheWholeLayerWould) {
     for (double angle : {0.0, 0.35, -0.7}) {
-        for (double alpha : {1.0, 0.35}) {
-            const TurnedBar bar(angle);
-            const LayerBands bands(bar.corners, bar.whole, 2);
-            cairo_surface_t* whole = bar.layer();
-            cairo_surface_t* packed =
-                cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bands.width(), bands.height());
-            bands.packInto(whole, packed);
-            const auto fromWhole = output([&](cairo_t* cr) {
-                cairo_set_source_surface(cr, whole, bar.whole.x, bar.whole.y);
-                cairo_paint_with_alpha(cr, alpha);
-            });
-            const auto fromBands = output([&](cairo_t* cr) { bands.putBack(cr, packed, alpha); });
-            EXPECT_EQ(fromWhole, fromBands) << angle << " under " << alpha;
-            cairo_surface_destroy(packed);
-            cairo_surface_destroy(whole);
+        const TurnedBar bar(angle);
+        const LayerBands bands(bar.corners, bar.whole, 2);
+        cairo_surface_t* whole = bar.layer();
+        cairo_surface_t* packed =
+            cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bands.width(), bands.height());
+        bands.packInto(whole, packed);
+        for (double alpha : {1.0, 0.35, 0.175, 0.0}) {
+            for (const Clip& clip : CLIPS) {
+                const auto fromWhole = output(clip, [&](cairo_t* cr) {
+                    cairo_set_source_surface(cr, whole, bar.whole.x, bar.whole.y);
+                    cairo_paint_with_alpha(cr, alpha);
+                });
+                const auto fromBands = output(clip, [&](cairo_t* cr) { bands.putBack(cr, packed, alpha); });
+                EXPECT_EQ(fromWhole, fromBands) << angle << " under " << alpha << ", clip: " << clip.name;
+            }
         }
+        cairo_surface_destroy(packed);
+        cairo_surface_destroy(whole);
     }
 }
 

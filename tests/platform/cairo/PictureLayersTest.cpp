@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -356,6 +357,76 @@ TEST(KeptShape, FainterCopiesAloneMakeNoLayer) {
         barAt(canvas, 0.3, 0.35, true, drawn);
     }
     EXPECT_EQ(drawn, 3);
+}
+
+// A white square drawn over a red disc: where they overlap a ghost shows the square only, faded over
+// the backdrop, as one faded picture does, whether the ghost comes from the layer or, before there is
+// one, is drawn anew.
+void squareOnDisc(Painter& p) {
+    p.fillCircle(0, 0, 20, Paint::solid(Color::rgb(0xff0000)));
+    p.fillRect(-8, -8, 16, 16, Paint::solid(Color::rgb(0xffffff)));
+}
+
+TEST(KeptShape, AGhostOfShapesOverOneAnotherFadesAsOnePictureKeptOrNot) {
+    constexpr double ALPHA = 0.35;
+    const Color backdrop = Color::rgb(0x203040);
+    const auto ghostAt = [](Painter& p, double x, double alpha) {
+        p.save();
+        p.translate(x, 60);
+        p.multiplyAlpha(alpha);
+        p.drawKeptShape(5, {-20, -20, 40, 40}, squareOnDisc);
+        p.restore();
+    };
+    platform::PngCanvas kept(300, 240), unkept(300, 240); // half the stage: x 150 lands at pixel 75
+    kept.clear(backdrop);
+    unkept.clear(backdrop);
+    ghostAt(kept.painter(), 50, 1);
+    ghostAt(kept.painter(), 50, 1);
+    ghostAt(kept.painter(), 150, ALPHA);
+    ghostAt(unkept.painter(), 150, ALPHA);
+    const auto channel = [](platform::PngCanvas& canvas, int x, int y, int c) {
+        return int{canvas.pixels()[static_cast<std::size_t>(canvas.stride()) * y + x * 4 + c]};
+    };
+    for (platform::PngCanvas* canvas : {&kept, &unkept}) {
+        const char* name = canvas == &kept ? "kept" : "unkept";
+        // Blue, green, red: the square's white over the backdrop, no red of the disc under it.
+        const std::array<int, 3> expected{static_cast<int>(0x40 + (255 - 0x40) * ALPHA + 0.5),
+                                          static_cast<int>(0x30 + (255 - 0x30) * ALPHA + 0.5),
+                                          static_cast<int>(0x20 + (255 - 0x20) * ALPHA + 0.5)};
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(channel(*canvas, 75, 30, c), expected[c], 1) << name << ", channel " << c;
+        }
+    }
+    int worst = 0;
+    for (int y = 15; y < 45; ++y) {
+        for (int x = 60; x < 90; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                worst = std::max(worst, std::abs(channel(kept, x, y, c) - channel(unkept, x, y, c)));
+            }
+        }
+    }
+    EXPECT_LE(worst, 1);
+}
+
+// A faint copy of a shape in a box far larger than the output is drawn as the shape alone would be:
+// its picture holds only what lies inside the clip, in the right place.
+TEST(KeptShape, AFaintCopyOfAShapeInAVastBoxLandsWhereTheShapeWould) {
+    const auto square = [](Painter& p) { p.fillRect(-10, -10, 20, 20, Paint::solid(Color::rgb(0xffcc00))); };
+    platform::PngCanvas kept(300, 240), direct(300, 240);
+    for (platform::PngCanvas* canvas : {&kept, &direct}) {
+        canvas->clear(Color::rgb(0x203040));
+        Painter& p = canvas->painter();
+        p.save();
+        p.translate(101, 67);
+        p.multiplyAlpha(0.35);
+        if (canvas == &kept) {
+            p.drawKeptShape(6, {-1e6, -1e6, 2e6, 2e6}, square);
+        } else {
+            square(p);
+        }
+        p.restore();
+    }
+    EXPECT_EQ(0, std::memcmp(kept.pixels(), direct.pixels(), static_cast<std::size_t>(kept.stride()) * 240));
 }
 
 TEST(KeptShape, OverMostOfTheOutputItIsDrawnEachTime) {
