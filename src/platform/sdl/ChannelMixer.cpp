@@ -36,25 +36,25 @@ void ChannelMixer::close() {
 }
 
 ChannelMixer::Sound ChannelMixer::load(const std::filesystem::path& file, std::string& error) const {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.c_str(), &spec, &samples, &length) == nullptr) {
+    if (SDL_LoadWAV(file.c_str(), &fileFormat, &samples, &length) == nullptr) {
         error = SDL_GetError();
         return {};
     }
     Sound loaded;
     loaded.bytes.reset(samples);
     loaded.length = length;
-    return converted(std::move(loaded), spec, error);
+    return converted(std::move(loaded), fileFormat, error);
 }
 
 // A whole number of the file's frames, converted in one go into a buffer of their own.
-ChannelMixer::Sound ChannelMixer::converted(Sound loaded, const SDL_AudioSpec& spec,
+ChannelMixer::Sound ChannelMixer::converted(Sound loaded, const SDL_AudioSpec& fileFormat,
                                             std::string& error) const {
     SDL_AudioCVT convert{};
-    const int needed = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, format_.format,
-                                         format_.channels, format_.freq);
+    const int needed = SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq,
+                                         format_.format, format_.channels, format_.freq);
     if (needed < 0) {
         error = SDL_GetError();
         return {};
@@ -62,7 +62,7 @@ ChannelMixer::Sound ChannelMixer::converted(Sound loaded, const SDL_AudioSpec& s
     if (needed == 0) {
         return loaded;
     }
-    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    const Uint32 frameBytes = SDL_AUDIO_BITSIZE(fileFormat.format) / 8 * fileFormat.channels;
     convert.len = static_cast<int>(loaded.length - loaded.length % frameBytes);
     Sound sound;
     sound.bytes.reset(

@@ -75,7 +75,7 @@ private:
         SDL_AudioDeviceID device_;
     };
 
-    Sound converted(Sound loaded, const SDL_AudioSpec& spec, std::string& error) const;
+    Sound converted(Sound loaded, const SDL_AudioSpec& fileFormat, std::string& error) const;
     static void keepOnly(Sound& sound);
     static void SDLCALL mixInto(void* mixer, Uint8* stream, int length);
 

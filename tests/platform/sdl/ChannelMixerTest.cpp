@@ -51,10 +51,10 @@ TEST_F(ChannelMixerTest, LoadsAMonoFileAsTheDevicesStereo) {
         wave[i] = static_cast<float>(i % 50) / 100.0f - 0.25f;
     }
     wave.write(folder_ / "ramp.wav");
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* mono = nullptr;
     Uint32 monoLength = 0;
-    ASSERT_NE(SDL_LoadWAV((folder_ / "ramp.wav").c_str(), &spec, &mono, &monoLength), nullptr);
+    ASSERT_NE(SDL_LoadWAV((folder_ / "ramp.wav").c_str(), &fileFormat, &mono, &monoLength), nullptr);
     std::string error;
     const ChannelMixer::Sound sound = mixer_.load(folder_ / "ramp.wav", error);
     ASSERT_TRUE(sound.bytes) << error;
