@@ -1,5 +1,6 @@
 #include "engine/BackdropWatch.h"
 
+#include "engine/HashMix.h"
 #include "engine/Stage.h"
 
 #include <algorithm>
@@ -16,24 +17,9 @@ constexpr std::size_t SWEEP_UPDATES = 48;
 constexpr double BACKDROP_MOST = Stage::WIDTH * Stage::HEIGHT / 3;
 constexpr std::uint64_t NONE_PLACED = 0xcbf29ce484222325ULL;
 
-std::uint64_t mixed(std::uint64_t hash, std::uint64_t value) {
-    return hash ^ (value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2));
-}
-
 bool inside(const Rect& inner, const Rect& outer) {
     return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
            inner.y + inner.h <= outer.y + outer.h;
-}
-
-Rect around(const std::deque<Rect>& boxes) {
-    double x0 = boxes.front().x, y0 = boxes.front().y, x1 = x0 + boxes.front().w, y1 = y0 + boxes.front().h;
-    for (const Rect& r : boxes) {
-        x0 = std::min(x0, r.x);
-        y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.w);
-        y1 = std::max(y1, r.y + r.h);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 } // namespace
 
@@ -53,7 +39,7 @@ std::size_t BackdropWatch::place(std::uint64_t fingerprint, bool changed) {
     if (changed) {
         firstChanged_ = order;
     } else {
-        beneath_ = mixed(beneath_, fingerprint);
+        beneath_ = HashMix::fold(beneath_, fingerprint);
     }
     return order;
 }
@@ -66,7 +52,7 @@ void BackdropWatch::reset() {
 
 void BackdropWatch::noteChanges() {
     const std::uint64_t fingerprint =
-        firstChanged_ && *firstChanged_ > 0 ? mixed(beneath_, *firstChanged_) : 0;
+        firstChanged_ && *firstChanged_ > 0 ? HashMix::fold(beneath_, *firstChanged_) : 0;
     if (fingerprint != fingerprint_ || fingerprint == 0) {
         sweep_.reset();
         recent_.clear();

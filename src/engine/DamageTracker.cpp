@@ -7,6 +7,7 @@
 #include "engine/Stage.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 
@@ -50,16 +51,6 @@ bool cutsOnItsLeft(const Rect& area, const Rect& shape) {
            area.y < shape.y + shape.h;
 }
 
-Rect around(const std::vector<Rect>& areas) {
-    double x0 = areas.front().x, y0 = areas.front().y, x1 = x0 + areas.front().w, y1 = y0 + areas.front().h;
-    for (const Rect& r : areas) {
-        x0 = std::min(x0, r.x);
-        y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.w);
-        y1 = std::max(y1, r.y + r.h);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
 } // namespace
 
 void DamageTracker::visit(const DisplayObject& node, const Matrix& parent, double parentAlpha,
@@ -257,7 +248,7 @@ std::vector<Rect> DamageTracker::merged(std::vector<Rect> areas) {
         for (std::size_t i = 0; i < areas.size() && !joined; ++i) {
             for (std::size_t j = i + 1; j < areas.size(); ++j) {
                 if (overlap(areas[i], areas[j])) {
-                    areas[i] = around({areas[i], areas[j]});
+                    areas[i] = around(std::array<Rect, 2>{areas[i], areas[j]});
                     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(j));
                     joined = true;
                     break;

@@ -17,6 +17,18 @@ struct Rect {
     Point centre() const { return {x + w / 2, y + h / 2}; }
 };
 
+// The smallest box around every box of a list that is not empty.
+template <class Rects> Rect around(const Rects& boxes) {
+    double x0 = boxes.front().x, y0 = boxes.front().y, x1 = x0 + boxes.front().w, y1 = y0 + boxes.front().h;
+    for (const Rect& r : boxes) {
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Affine transform [a c tx; b d ty], applied as p' = M p.
 struct Matrix {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
